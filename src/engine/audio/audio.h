@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/object.h"
+
+namespace hk {
+
+/// A sound or a piece of music: an Ogg file among the assets. Clips last as long as the program.
+struct AudioClip {
+    /// The file's name without folder or extension.
+    std::string name;
+    std::string asset;
+    float seconds = 0;
+
+    /// From a name like "audio/sounds/click_ui.ogg"; throws an `AssetError` if it is missing or no Ogg file.
+    static const AudioClip& Load(std::string_view asset);
+};
+
+/// Plays one clip at a time, in real time. It keeps its own place by the frame clock, so it behaves the
+/// same with and without a sound device.
+class AudioSource final : public Component {
+public:
+    const AudioClip* clip = nullptr;
+    bool loop = false;
+    float volume = 1;
+    bool playOnAwake = false;
+
+    /// From the beginning.
+    void Play();
+    void Stop() { state_ = State::stopped; }
+    void Pause();
+    void UnPause();
+    /// False while paused, too.
+    bool isPlaying() const { return state_ == State::playing; }
+    /// Seconds into the clip.
+    float time() const { return time_; }
+    void SetTime(float seconds);
+
+private:
+    friend class Speaker;
+    enum class State { stopped, playing, paused };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    State state_ = State::stopped;
+    float time_ = 0;
+    /// Counts starts and jumps, so that the speaker notices them.
+    int take_ = 0;
+};
+
+/// Holds every source where it is, as behind a video.
+namespace AudioListener {
+
+bool paused();
+void SetPaused(bool paused);
+
+}  // namespace AudioListener
+}  // namespace hk
