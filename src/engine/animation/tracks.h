@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/rig.h"
+
+namespace hk {
+
+/// One playing of a clip on a track. It is handed out by value, so it may be kept across a wait.
+struct TrackEntry {
+    static constexpr float kDefaultMix = 0.1f;
+
+    /// None for an empty entry, which fades its track out.
+    const Clip* clip = nullptr;
+    int track = 0;
+    bool loop = false;
+    float timeScale = 1.0f;
+    /// Seconds over which it takes over from the entry before it.
+    float mixDuration = kDefaultMix;
+    /// Clip time played so far; it runs on past the clip's end.
+    float time = 0.0f;
+
+    std::string_view name() const { return clip ? std::string_view(clip->name) : std::string_view(); }
+    /// The clip's length at time scale 1.
+    float duration() const { return clip ? clip->duration : 0.0f; }
+};
+
+/// The timing half of skeletal animation: which clips play, what follows them and which events they pass.
+/// It touches no bone until asked for a pose, so a unit that nobody draws costs a few additions a frame.
+class Tracks {
+public:
+    static constexpr int kCount = 6;
+
+    /// Hears what happens in a step. It may set and clear tracks; a replaced entry says no more.
+    class Listener {
+    public:
+        virtual void OnEntryStarted(const TrackEntry& entry) = 0;
+        virtual void OnEntryEvent(const TrackEntry& entry, const AnimationEvent& event) = 0;
+        virtual void OnEntryCompleted(const TrackEntry& entry) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    /// Replaces what plays and what is queued on the entry's track.
+    void Set(const TrackEntry& entry);
+    /// Queues the entry to start once the one before it has played `delay` seconds of its clip, or has
+    /// played through if `delay` is 0. On an empty track it starts after `delay` seconds.
+    void Add(const TrackEntry& entry, float delay);
+    void Clear(int track);
+    /// Makes the next entries start cleanly instead of blending from poses that nobody has just seen.
+    void ForgetPoses();
+
+    /// None on an empty track. A finished clip stays current until something follows it.
+    const TrackEntry* Current(int track) const;
+
+    void Advance(float seconds, Listener& listener);
+    /// Lays the tracks over `pose`, lowest first.
+    void Apply(Pose& pose) const;
+
+private:
+    struct Playing {
+        TrackEntry entry;
+        float mixTime = 0.0f;
+        bool started = false;
+
+        float weight() const { return mixTime < entry.mixDuration ? mixTime / entry.mixDuration : 1.0f; }
+    };
+    struct Queued {
+        TrackEntry entry;
+        float delay = 0.0f;
+    };
+    struct Track {
+        /// The current entry last, after those that it is still taking over from.
+        std::vector<Playing> playing;
+        std::vector<Queued> queue;
+        /// Counts interruptions, by which a step notices that a listener has replaced its entry.
+        unsigned epoch = 0;
+        bool posed = false;
+    };
+
+    static void Begin(Track& track, const TrackEntry& entry);
+    static float SecondsToNext(const Track& track);
+    static void AdvanceTrack(Track& track, float seconds, Listener& listener);
+    static bool Play(Track& track, float seconds, Listener& listener);
+    static void DropFaded(Track& track);
+
+    std::array<Track, kCount> tracks_;
+};
+
+}  // namespace hk
