@@ -37,6 +37,8 @@ struct ParticleStyle {
     bool aligned = false;
     Color startColor{};
     Color endColor = kClear;
+    /// The share of its life for which a particle keeps `startColor`.
+    float hold = 0;
     bool additive = false;
     /// Particles stay where they were born instead of moving with the object.
     bool worldSpace = false;
