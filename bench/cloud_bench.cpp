@@ -1,0 +1,145 @@
+// The cloud's ranking and its server, on a temporary SQLite file. To measure PostgreSQL instead, put the URL
+// of a database that may be emptied into HEARTKEEP_BENCH_DATABASE.
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include "cloud/database.h"
+#include "cloud/records.h"
+#include "cloud/seasons.h"
+#include "cloud/server/http_server.h"
+#include "cloud/server/operator.h"
+#include "cloud/storage/storage.h"
+
+namespace hk::cloud {
+namespace {
+
+constexpr int kClients = 64;
+constexpr int kRoundsPerClient = 30;
+constexpr int kWaves = 60;
+
+const std::string kResults = kAllTournaments[0].Results();
+
+Credentials Player(int number) {
+    return {fmt::format("{:032x}", number), fmt::format("{:064x}", number)};
+}
+
+std::string ResultJson(int number) {
+    return fmt::format(R"({{"playerName":"Keeper{0}","vipLevel":9,"avatarIndex":2,"gem":120,"crystal":4500,)"
+                       R"("heroesRankUsed":[{{"Item1":0,"Item2":12}},{{"Item1":3,"Item2":8}}],)"
+                       R"("wave":{1},"time":"00:12:30.{0:07}"}})",
+                       number, number % kWaves);
+}
+
+/// The size of a real one.
+std::string BackupJson() {
+    Json backup;
+    for (int key = 0; key < 400; ++key) backup["keysInt"][fmt::format("SomeSavedKey{}", key)] = key;
+    return backup.dump();
+}
+
+struct ScratchFolder {
+    ScratchFolder() { std::filesystem::create_directory(path); }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("heartkeep-bench-{}", getpid());
+};
+
+/// A running season with that many results.
+class FilledCloud {
+public:
+    explicit FilledCloud(int results) : storage_(BackendAt(Location())), database_(storage_, {}) {
+        Seed(storage_, SystemNow());
+        Lease rows = storage_.WriteAll();
+        rows->Clear(kResults);
+        for (int number = 0; number < results; ++number) {
+            Json record = Json::parse(ResultJson(number));
+            StoreRecord(*rows, {Area::Result, kResults, Player(number).id}, record);
+        }
+        rows.Commit();
+    }
+
+    const Database& database() const { return database_; }
+
+private:
+    std::string Location() const {
+        const char* given = std::getenv("HEARTKEEP_BENCH_DATABASE");
+        return given ? given : (folder_.path / "cloud.sqlite").string();
+    }
+
+    ScratchFolder folder_;
+    Storage storage_;
+    Database database_;
+};
+
+void CloudTop50(benchmark::State& state) {
+    const FilledCloud cloud(static_cast<int>(state.range(0)));
+    const Credentials player = Player(0);
+    const Request top{.operation = Operation::Rank, .path = kResults, .orderBy = kWave, .limit = 50};
+    for (auto _ : state) {
+        if (cloud.database().Handle(player, top).Exists()) continue;
+        state.SkipWithError("the ranking failed");
+        break;
+    }
+}
+BENCHMARK(CloudTop50)
+    ->ArgName("results")
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Iterations(2'000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+/// What a player sends to open the tournament, play a battle and back up: seven reads and three writes.
+std::vector<std::pair<std::string, std::string>> RequestsOf(int number) {
+    const std::string id = Player(number).id;
+    return {{"read?path=Version/Android", ""},
+            {"read?path=Tournament/activate", ""},
+            {"read?path=Tournament/normal/setup", ""},
+            {"rank?orderBy=wave&limit=50&path=" + kResults, ""},
+            {"read?path=Tournament/normal/playerTops", ""},
+            {"read?path=PlayerBanned", ""},
+            {"write?path=Profile/" + id, R"({"playerName":"Keeper","vipCurrent":9,"gems":120})"},
+            {"read?path=" + kResults + '/' + id, ""},
+            {"write?path=" + kResults + '/' + id, ResultJson(number)},
+            {"write?path=Backup/" + id, BackupJson()}};
+}
+
+void CloudServerMixedLoad(benchmark::State& state) {
+    const FilledCloud cloud(100'000);
+    const HttpServer server(cloud.database(), "127.0.0.1", 0);
+    std::atomic<int> sent = 0;
+    std::atomic<int> errors = 0;
+
+    const auto play = [&](int number) {
+        httplib::Client client("127.0.0.1", server.port());
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        client.set_default_headers({{"Authorization", ToAuthorization(Player(number))}});
+        const auto requests = RequestsOf(number);
+        for (int round = 0; round < kRoundsPerClient; ++round) {
+            for (const auto& [target, body] : requests) {
+                const auto answer = client.Post("/v1/" + target, body, kJsonType);
+                ++sent;
+                if (!answer || answer->status != static_cast<int>(Status::Ok)) ++errors;
+            }
+        }
+    };
+    for (auto _ : state) {
+        std::vector<std::jthread> clients;
+        for (int number = 0; number < kClients; ++number) clients.emplace_back(play, number);
+    }
+    state.counters["requests"] = benchmark::Counter(sent, benchmark::Counter::kIsRate);
+    state.counters["errors"] = errors.load();
+}
+BENCHMARK(CloudServerMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hk::cloud

@@ -1,0 +1,124 @@
+#include "cloud/database.h"
+
+#include <utility>
+
+#include "cloud/access.h"
+#include "cloud/accounts.h"
+#include "cloud/records.h"
+#include "cloud/seasons.h"
+#include "cloud/storage/storage.h"
+#include "cloud/tree.h"
+
+namespace hk::cloud {
+namespace {
+
+/// The records as one object, in their order. Their bodies are JSON already and need no second parsing.
+std::string Join(const std::vector<Record>& records) {
+    if (records.empty()) return kNothing;
+    std::string json;
+    for (const Record& record : records) {
+        json += json.empty() ? '{' : ',';
+        json += Json(record.key).dump() + ':' + record.body;
+    }
+    return json + '}';
+}
+
+}  // namespace
+
+Database::Database(Storage& storage, Options options) : storage_(storage), options_(std::move(options)) {}
+
+Answer Database::Handle(const Credentials& credentials, const Request& request) const {
+    try {
+        return {Status::Ok, Dispatch(credentials, request)};
+    } catch (const Refusal& refusal) {
+        return {refusal.status(), refusal.what()};
+    } catch (const std::exception& failure) {
+        return {Status::Unavailable, failure.what()};
+    }
+}
+
+std::string Database::Dispatch(const Credentials& credentials, const Request& request) const {
+    switch (request.operation) {
+        case Operation::SignIn: return SignIn(credentials);
+        case Operation::Time: return Json(FormatInstant(options_.clock())).dump();
+        case Operation::Read: return Read(credentials, request);
+        case Operation::Rank: return Rank(credentials, request);
+        case Operation::Write:
+        case Operation::Remove:
+        case Operation::Swap: return Change(credentials, request);
+        case Operation::RollOver: return RollOver(credentials, request);
+    }
+    throw Refusal(Status::Invalid, "there is no such operation");
+}
+
+std::string Database::SignIn(const Credentials& credentials) const {
+    const std::string player = Prove(credentials);
+    return Json{{"administrator", IsAdministrator(*storage_.Read(), player)}}.dump();
+}
+
+std::string Database::Read(const Credentials& credentials, const Request& request) const {
+    const Location location = Locate(request.path);
+    const Action action = location.IsCollection() ? Action::List : Action::Read;
+    const std::string player = IsPublic(location.area, action) ? std::string() : Prove(credentials);
+
+    Lease rows = storage_.Read();
+    CheckAccess(*rows, player, location, action);
+    if (location.IsCollection()) return Join(rows->List(location.collection));
+    if (location.inner.empty()) return rows->Get(location.collection, location.key).value_or(kNothing);
+    return ValueAt(LoadRecord(*rows, location), location.inner).dump();
+}
+
+std::string Database::Rank(const Credentials& credentials, const Request& request) const {
+    const Location location = Locate(request.path);
+    const std::string player = Prove(credentials);
+
+    Lease rows = storage_.Read();
+    CheckAccess(*rows, player, location, Action::Rank);
+    if (!IsRankedBy(location.area, request.orderBy))
+        throw Refusal(Status::Invalid, "that member has no index");
+    if (request.limit < 1 || request.limit > kMaxRankLimit) {
+        throw Refusal(Status::Invalid, "the limit is out of range");
+    }
+    return Join(rows->Top(location.collection, request.orderBy, request.limit));
+}
+
+std::string Database::Change(const Credentials& credentials, const Request& request) const {
+    const Location location = Locate(request.path);
+    Json value = request.operation == Operation::Remove ? Json() : ParseValue(request.json);
+    // Judged by its effect: writing nothing over a record removes it, and removing a member edits it.
+    const Action action = value.is_null() && location.inner.empty() ? Action::Remove : Action::Write;
+    const std::string player = Prove(credentials);
+
+    Lease rows = storage_.WriteRecord(location.collection, location.key);
+    CheckAccess(*rows, player, location, action);
+    Json record = LoadRecord(*rows, location);
+    const Json before = ValueAt(record, location.inner);
+
+    const bool swap = request.operation == Operation::Swap;
+    const bool claim = location.area == Area::Place;
+    if (swap && RevisionOf(before.dump()) != request.revision) {
+        throw Refusal(Status::Conflict, "the value has changed");
+    }
+    if (claim && before.is_null()) throw Refusal(Status::Conflict, "there is no place to claim");
+
+    Assign(record, location.inner, std::move(value));
+    StoreRecord(*rows, location, record);
+    rows.Commit();
+
+    if (swap) return ValueAt(record, location.inner).dump();
+    return claim ? before.dump() : kNothing;
+}
+
+std::string Database::RollOver(const Credentials& credentials, const Request& request) const {
+    const Tournament& tournament = TournamentAt(request.path);
+    const Season next = ParseSeason(request.json);
+    Prove(credentials);
+    cloud::RollOver(storage_, tournament, next, options_.clock());
+    return kNothing;
+}
+
+std::string Database::Prove(const Credentials& credentials) const {
+    return ProveIdentity(storage_, credentials, options_.testMode);
+}
+
+}  // namespace hk::cloud

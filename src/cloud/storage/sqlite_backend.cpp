@@ -1,0 +1,98 @@
+#include <unordered_map>
+
+#include <sqlite3.h>
+
+#include "cloud/storage/backend.h"
+
+namespace hk::cloud {
+namespace {
+
+constexpr int kMaxConnections = 8;
+
+/// How long to wait for another process, such as an operator's command, to finish its write.
+constexpr int kBusyMilliseconds = 5000;
+
+template <auto Release>
+struct ReleaseWith {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+class SqliteConnection final : public Connection {
+public:
+    explicit SqliteConnection(const std::filesystem::path& file) {
+        sqlite3* handle = nullptr;
+        const int opened = sqlite3_open_v2(
+            file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        database_.reset(handle);
+        if (opened != SQLITE_OK) Fail();
+        sqlite3_busy_timeout(handle, kBusyMilliseconds);
+        Run("PRAGMA journal_mode = WAL");
+        // A write that was acknowledged has to survive a power cut as well as a crash.
+        Run("PRAGMA synchronous = FULL");
+    }
+
+    Table Run(const char* sql, std::initializer_list<std::string> parameters = {}) override {
+        const std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_reset>> statement(Prepared(sql));
+        int index = 0;
+        for (const std::string& parameter : parameters) {
+            const int bound = sqlite3_bind_text(statement.get(), ++index, parameter.data(),
+                                                static_cast<int>(parameter.size()), SQLITE_STATIC);
+            if (bound != SQLITE_OK) Fail();
+        }
+        Table table;
+        int step = SQLITE_OK;
+        while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) table.push_back(RowOf(statement.get()));
+        if (step != SQLITE_DONE) Fail();
+        return table;
+    }
+
+    void BeginOn(const std::string& /*record*/) override { BeginAlone(); }
+    void BeginAlone() override { Run("BEGIN IMMEDIATE"); }
+
+    void CreateTables() override {
+        Run("CREATE TABLE IF NOT EXISTS records (collection TEXT NOT NULL, key TEXT NOT NULL,"
+            " body TEXT NOT NULL, PRIMARY KEY (collection, key))");
+        Run("CREATE TABLE IF NOT EXISTS scores (collection TEXT, member TEXT, score INTEGER, tie_break "
+            "INTEGER,"
+            " key TEXT, PRIMARY KEY (collection, member, score, tie_break, key)) WITHOUT ROWID");
+        Run("CREATE INDEX IF NOT EXISTS scores_by_record ON scores (key, collection)");
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_finalize>>;
+
+    static std::vector<std::string> RowOf(sqlite3_stmt* statement) {
+        std::vector<std::string> row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
+        }
+        return row;
+    }
+
+    sqlite3_stmt* Prepared(const char* sql) {
+        Statement& statement = statements_[sql];
+        if (!statement) {
+            sqlite3_stmt* handle = nullptr;
+            if (sqlite3_prepare_v2(database_.get(), sql, -1, &handle, nullptr) != SQLITE_OK) Fail();
+            statement.reset(handle);
+        }
+        return statement.get();
+    }
+
+    [[noreturn]] void Fail() const {
+        throw StorageError(std::string("SQLite: ") + sqlite3_errmsg(database_.get()));
+    }
+
+    std::unique_ptr<sqlite3, ReleaseWith<sqlite3_close>> database_;
+    std::unordered_map<const char*, Statement> statements_;
+};
+
+}  // namespace
+
+Backend SqliteBackend(const std::filesystem::path& file) {
+    return {[file] { return std::make_unique<SqliteConnection>(file); }, kMaxConnections,
+            /*singleWriter=*/true};
+}
+
+}  // namespace hk::cloud
