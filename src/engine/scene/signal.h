@@ -51,6 +51,13 @@ public:
 
     /// Removes every listener of `owner`.
     void Remove(const Referable& owner) { listeners_ = Without(owner.lifeline()); }
+    /// Removes only the listener that `owner` added last.
+    void RemoveLast(const Referable& owner) {
+        listeners_ = Without(Lifeline{});
+        const auto last = std::find_if(listeners_->rbegin(), listeners_->rend(),
+                                       [&](const Listener& each) { return each.owner == owner.lifeline(); });
+        if (last != listeners_->rend()) listeners_->erase(std::next(last).base());
+    }
     void Clear() { listeners_.reset(); }
 
     void operator()(Args... args) const {

@@ -1,0 +1,79 @@
+#include "platform/services.h"
+
+#include <stdexcept>
+
+#include "engine/assets/data.h"
+#include "engine/core/log.h"
+
+namespace hk::platform {
+namespace {
+
+constexpr double kSaveRetrySeconds = 3.0;
+
+Services* running = nullptr;
+
+Settings LoadSettings(const std::filesystem::path& dataDir, const Services::Options& options) {
+    auto settings = LoadData<Settings>("settings.json");
+    const std::filesystem::path ownFile = dataDir / "settings.json";
+    if (const auto overrides = ReadFile(ownFile)) {
+        ParseData(*overrides, ownFile.string(), [&](const Data& data) { Read(data, settings); });
+    }
+    if (options.cloudUrl) settings.cloudUrl = *options.cloudUrl;
+    return settings;
+}
+
+}  // namespace
+
+Services::Services(const Options& options)
+    : folder_(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir),
+      settings_(LoadSettings(dataDir(), options)),
+      clock_(options.scriptedNow),
+      preferences_(dataDir() / "save.db"),
+      device_(settings_.cloudUrl),
+      desktop_(options.headless),
+      account_(dataDir() / "account.json", desktop_),
+      usageLog_(dataDir() / "usage.log", clock_),
+      notifications_(dataDir() / "notifications.json", desktop_) {
+    if (running) throw std::logic_error("The platform's services are already running");
+    if (options.headless) device_.systemLanguage = "en";
+    if (preferences_.damagedFile()) saveProblems_.push_back(SaveProblem::damagedFileSetAside);
+    running = this;
+}
+
+Services::~Services() {
+    if (!preferences_.Commit()) Log::Error("The latest progress is lost: it could not be saved");
+    running = nullptr;
+}
+
+Services& Services::Get() {
+    if (!running) throw std::logic_error("The platform's services are not running");
+    return *running;
+}
+
+void Services::EndFrame(double realSeconds) {
+    Save(realSeconds);
+    clock_.Advance(TimeSpan::FromSeconds(realSeconds));
+    if (!notifications_.pending().empty()) notifications_.ShowDue(clock_.Now());
+}
+
+void Services::Save(double realSeconds) {
+    if (secondsUntilSaveRetry_) {
+        *secondsUntilSaveRetry_ -= realSeconds;
+        if (*secondsUntilSaveRetry_ > 0) return;
+    }
+    if (preferences_.Commit()) {
+        secondsUntilSaveRetry_.reset();
+        return;
+    }
+    if (!secondsUntilSaveRetry_) saveProblems_.push_back(SaveProblem::cannotWrite);
+    secondsUntilSaveRetry_ = kSaveRetrySeconds;
+}
+
+std::optional<SaveProblem> Services::TakeSaveProblem() {
+    if (saveProblems_.empty()) return std::nullopt;
+    const SaveProblem problem = saveProblems_.front();
+    saveProblems_.erase(saveProblems_.begin());
+    return problem;
+}
+
+}  // namespace hk::platform
