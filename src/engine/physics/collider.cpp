@@ -17,7 +17,7 @@ class Hull {
 public:
     const Hull& Set(std::span<const Vec2> corners, const Affine& toWorld, float rounding) {
         points_.clear();
-        for (const Vec2 corner : corners) {
+        for (const Vec2& corner : corners) {
             const Vec2 point = toWorld * corner;
             points_.emplace_back(point.x, point.y);
         }
@@ -66,7 +66,8 @@ bool Collider::OverlapsCircle(Vec2 center, float radius) const {
     const Affine& toWorld = transform().matrix();
     // Most of what a wide search meets lies well inside it.
     if (DistanceSquared(toWorld * corners_.front(), center) <= radius * radius) return true;
-    return mine.Set(corners_, toWorld, WorldRounding()).GapTo(theirs.Set(center, radius)).distance <= kTouching;
+    return mine.Set(corners_, toWorld, WorldRounding()).GapTo(theirs.Set(center, radius)).distance <=
+           kTouching;
 }
 
 bool Collider::Overlaps(const Collider& other) const {
@@ -86,15 +87,19 @@ void Collider::SetShape(std::vector<Vec2> corners, float rounding) {
     corners_ = std::move(corners);
     rounding_ = rounding;
     cornerBounds_ = {corners_.front(), corners_.front()};
-    for (const Vec2 corner : corners_) {
+    for (const Vec2& corner : corners_) {
         cornerBounds_ = {glm::min(cornerBounds_.min, corner), glm::max(cornerBounds_.max, corner)};
     }
     OnMoved();
 }
 
-void Collider::OnEnable() { CollisionWorld::Current().Add(*this); }
+void Collider::OnEnable() {
+    CollisionWorld::Current().Add(*this);
+}
 
-void Collider::OnDisable() { CollisionWorld::Current().Remove(*this); }
+void Collider::OnDisable() {
+    CollisionWorld::Current().Remove(*this);
+}
 
 void Collider::OnMoved() {
     if (activeAndEnabled()) CollisionWorld::Current().MarkMoved(*this);

@@ -63,6 +63,7 @@ protected:
     virtual void OnDestroy() {}
     /// The object has been given another parent.
     virtual void OnParentChanged() {}
+    virtual void OnLayerChanged() {}
 
 private:
     friend class Object;

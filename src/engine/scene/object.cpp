@@ -25,6 +25,11 @@ std::string Object::Path() const {
     return parent() ? parent_->Path() + "/" + name_ : name_;
 }
 
+void Object::SetLayer(int layer) {
+    if (std::exchange(layer_, layer) == layer) return;
+    ForEach<Component>([](Component& each) { each.OnLayerChanged(); });
+}
+
 void Object::SetActive(bool active) {
     activeSelf_ = active;
     SyncActive();

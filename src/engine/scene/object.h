@@ -42,7 +42,7 @@ public:
 
     /// A new child starts on its parent's layer.
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     bool IsIn(LayerMask mask) const { return (mask & MaskOf(layer_)) != 0; }
 
     Transform& transform() { return transform_; }
