@@ -41,7 +41,8 @@ public:
 
 private:
     friend class Speaker;
-    enum class State { stopped, playing, paused };
+    /// A clip that has ended by the frame clock may ring out; one that is stopped is cut off.
+    enum class State { stopped, playing, paused, ended };
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,8 +50,6 @@ private:
 
     State state_ = State::stopped;
     float time_ = 0;
-    /// Counts starts and jumps, so that the speaker notices them.
-    int take_ = 0;
 };
 
 /// Holds every source where it is, as behind a video.

@@ -1,0 +1,198 @@
+#include "engine/app/window.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "engine/app/sdl.h"
+#include "engine/app/sdl_input.h"
+#include "engine/app/texture_cache.h"
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace hk {
+namespace {
+
+constexpr float kWidestAspect = 3.0f / 4;
+constexpr float kNarrowestAspect = 9.0f / 21;
+constexpr SDL_Color kLetterbox{0x1a, 0x18, 0x30, 0xff};
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+/// Keeps SDL's video running for as long as it lives.
+struct Video {
+    explicit Video(bool offscreen) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+        // Left to itself, SDL falls back on a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("there is no display to open a window on");
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vec2 PortraitThatFits() {
+    constexpr float kShareOfDisplay = 0.9f;
+    SDL_Rect usable{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / Screen::kDesignSize;
+    return Screen::kDesignSize * std::min({room.x, room.y, 1.0f});
+}
+
+SdlPtr<SDL_Window> OpenWindow(const Window::Options& options) {
+    const Vec2 size = options.size.y > 0 ? options.size : PortraitThatFits();
+    SdlPtr<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               RoundToInt(size.x), RoundToInt(size.y),
+                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL));
+    if (!window) Fail("cannot open a window");
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), 270, 480);
+    if (!options.icon.empty()) {
+        const SdlPtr<SDL_Surface> icon(IMG_Load(Assets::PathOf(options.icon + ".png").c_str()));
+        if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+    }
+    return window;
+}
+
+SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, 0));
+    if (!renderer) Fail("cannot draw in the window");
+    return renderer;
+}
+
+}  // namespace
+
+struct Window::State final : Referable {
+    explicit State(const Options& options)
+        : video(options.offscreen), window(OpenWindow(options)), renderer(OpenRenderer(*window)), textures(*renderer) {
+        Fit();
+    }
+
+    /// Gives the game as much of the window as its shape allows.
+    void Fit() {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        pixels = Vec2(width, height);
+        const Vec2 size = glm::round(glm::min(pixels, Vec2{pixels.y * kWidestAspect, pixels.x / kNarrowestAspect}));
+        viewport = {static_cast<int>(pixels.x - size.x) / 2, static_cast<int>(pixels.y - size.y) / 2,
+                    static_cast<int>(size.x), static_cast<int>(size.y)};
+        Screen::SetSize(size);
+    }
+
+    void Draw() {
+        DrawWorld(list);
+        SDL_RenderSetViewport(renderer.get(), nullptr);
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        for (const DrawList::Batch& batch : list.batches()) DrawBatch(batch);
+        ReleaseOldTextures();
+    }
+
+    void DrawBatch(const DrawList::Batch& batch) {
+        const float height = Screen::size().y;
+        vertices.clear();
+        bool translucent = false;
+        for (const auto& [position, color, uv] : batch.vertices) {
+            vertices.push_back({{position.x, height - position.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+            translucent |= color[3] < 255;
+        }
+        const std::size_t indexCount = vertices.size() / 4 * 6;
+        while (indices.size() < indexCount) {
+            const int first = static_cast<int>(indices.size()) / 6 * 4;
+            for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        }
+        const SDL_Rect clip{RoundToInt(batch.clip.min.x), RoundToInt(height - batch.clip.max.y),
+                            RoundToInt(batch.clip.size().x), RoundToInt(batch.clip.size().y)};
+        if (SDL_RectEmpty(&clip)) return;
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+
+        // Grounds and backdrops fill the screen; not blending them matters where there is no graphics card.
+        SDL_Texture* texture = textures.Get(*batch.texture, batch.grey);
+        Uint32 format = 0;
+        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+        translucent |= SDL_ISPIXELFORMAT_ALPHA(format);
+        SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indexCount));
+    }
+
+    /// What a scene has not drawn in its first moments belonged to the scene before.
+    void ReleaseOldTextures() {
+        constexpr int kGraceFrames = 30;
+        if (scene != &World::Current().scene()) {
+            scene = World::Current().scene();
+            sceneBegan = Time::frame();
+        } else if (sceneBegan && Time::frame() > *sceneBegan + kGraceFrames) {
+            textures.Release(*std::exchange(sceneBegan, std::nullopt));
+        }
+    }
+
+    Video video;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+    TextureCache textures;
+    Vec2 pixels;
+    SDL_Rect viewport{};
+    DrawList list;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    Ref<Object> scene;
+    std::optional<std::int64_t> sceneBegan;
+};
+
+Window::Window(const Options& options) : state_(std::make_unique<State>(options)) {}
+
+Window::~Window() = default;
+
+bool Window::PollEvents() {
+    SDL_PumpEvents();
+    state_->Fit();
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(state_->window.get(), &width, &height);
+    const SDL_Rect& viewport = state_->viewport;
+    const Affine toScreen = Affine::From(Vec2(-viewport.x, viewport.y + viewport.h), 0, state_->pixels * Vec2{1, -1});
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) return false;
+        PushInput(event, Vec2(width, height), toScreen);
+    }
+    return true;
+}
+
+void Window::Present() {
+    if ((SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+    state_->Draw();
+    SDL_RenderPresent(state_->renderer.get());
+}
+
+void Window::SaveScreenshot(const std::filesystem::path& file) {
+    state_->Draw();
+    const SDL_Rect& viewport = state_->viewport;
+    const SdlPtr<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!picture ||
+        SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        Fail("cannot write " + file.string());
+    }
+}
+
+int Window::drawCalls() const { return static_cast<int>(state_->list.batches().size()); }
+
+}  // namespace hk

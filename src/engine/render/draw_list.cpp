@@ -1,0 +1,93 @@
+#include "engine/render/draw_list.h"
+
+namespace hk {
+namespace {
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); }
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+}  // namespace
+
+void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
+    Add(*sprite.texture, sprite.uv, sprite.bounds, toWorld, paint);
+    if (paint.fill.a > 0 && sprite.silhouetteUv.size().x > 0) {
+        Add(*sprite.texture, sprite.silhouetteUv, sprite.bounds, toWorld,
+            {.tint = paint.fill.WithAlpha(paint.fill.a * paint.tint.a), .additive = paint.additive});
+    }
+}
+
+void DrawList::Add(const Texture& texture, const Rect& uv, const Rect& rect, const Affine& toWorld, const Paint& paint) {
+    Add(texture,
+        {{{toWorld * rect.min, {uv.min.x, uv.max.y}},
+          {toWorld * Vec2{rect.max.x, rect.min.y}, uv.max},
+          {toWorld * rect.max, {uv.max.x, uv.min.y}},
+          {toWorld * Vec2{rect.min.x, rect.max.y}, uv.min}}},
+        paint);
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint, float borderScale) {
+    const Vec2 low{sprite.slice.left, sprite.slice.bottom};
+    const Vec2 high{sprite.slice.right, sprite.slice.top};
+    // Both axes shrink alike, so that round corners stay round.
+    for (int axis : {0, 1}) {
+        if (low[axis] + high[axis] > 0) borderScale = std::min(borderScale, rect.size()[axis] / (low[axis] + high[axis]));
+    }
+    const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
+    const std::array<Vec2, 4> uvs{sprite.UvAt({0, 0}), sprite.UvAt(low / sprite.size()),
+                                  sprite.UvAt(1.0f - high / sprite.size()), sprite.UvAt({1, 1})};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
+            if (cell.size().x <= 0 || cell.size().y <= 0) continue;
+            Add(*sprite.texture, {{uvs[x].x, uvs[y + 1].y}, {uvs[x + 1].x, uvs[y].y}}, cell, toWorld, paint);
+        }
+    }
+}
+
+void DrawList::Add(const Texture& texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
+    const Color tint = paint.tint.WithAlpha(paint.tint.a * alpha);
+    if (tint.a <= 0) return;
+    std::array<ScreenVertex, 4> quad{};
+    Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Color color = corners[i].color * tint;
+        quad[i] = {view_ * corners[i].position, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, corners[i].uv};
+        area = Union(area, {quad[i].position, quad[i].position});
+    }
+    if (!clips_.back().Overlaps(area)) return;
+    auto& vertices = BatchFor(texture, paint, area).vertices;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+void DrawList::PushClip(const Rect& world) { clips_.push_back(clips_.back().Intersection(view_.Bounds(world))); }
+
+void DrawList::Reset(Vec2 screenSize) {
+    batchCount_ = 0;
+    clips_ = {Rect{{0, 0}, screenSize}};
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Paint& paint, const Rect& area) {
+    Batch wanted{&texture, paint.additive, paint.grey || grey, clips_.back(), {}};
+    // A quad may join an earlier batch as long as nothing drawn since lies under it.
+    for (std::size_t i = batchCount_; i-- > 0;) {
+        Batch& batch = batches_[i];
+        if (batch.texture == wanted.texture && batch.additive == wanted.additive && batch.grey == wanted.grey &&
+            batch.clip == wanted.clip) {
+            areas_[i] = Union(areas_[i], area);
+            return batch;
+        }
+        if (areas_[i].Overlaps(area)) break;
+    }
+    if (batchCount_ == batches_.size()) {
+        batches_.emplace_back();
+        areas_.emplace_back();
+    }
+    areas_[batchCount_] = area;
+    Batch& batch = batches_[batchCount_++];
+    wanted.vertices = std::move(batch.vertices);
+    wanted.vertices.clear();
+    return batch = std::move(wanted);
+}
+
+}  // namespace hk

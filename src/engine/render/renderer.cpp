@@ -1,0 +1,58 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+
+namespace hk {
+namespace {
+
+struct Entry {
+    Renderer* renderer;
+    float z;
+};
+
+void Collect(const Object& object, float z, std::vector<Entry>& entries) {
+    if (!object.activeInHierarchy()) return;
+    z += object.transform().localZ();
+    const std::size_t first = entries.size();
+    Renderer* owner = nullptr;
+    object.ForEach<Renderer>([&](Renderer& renderer) {
+        if (!renderer.enabled()) return;
+        if (renderer.drawsDescendants()) owner = &renderer;
+        entries.push_back({&renderer, z});
+    });
+    if (owner) {
+        entries.resize(first + 1);
+        entries.back().renderer = owner;
+        return;
+    }
+    for (const Object* child : object.children()) Collect(*child, z, entries);
+}
+
+}  // namespace
+
+void SpriteRenderer::Draw(DrawList& list) {
+    if (!sprite) return;
+    if (slicedSize == Vec2{0, 0}) {
+        list.Add(*sprite, ArtToWorld(list), paint);
+    } else {
+        list.AddSliced(*sprite, Rect::Around({0, 0}, slicedSize), ArtToWorld(list), paint);
+    }
+}
+
+void DrawWorld(DrawList& list) {
+    std::vector<Entry> entries;
+    Collect(World::Current().scene(), 0, entries);
+    Collect(World::Current().persistent(), 0, entries);
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return std::pair(entry.renderer->order, -entry.z); });
+
+    list.Reset(Screen::size());
+    for (const Camera* camera : Camera::All()) {
+        list.SetView(camera->worldToScreen());
+        for (const auto& [renderer, z] : entries) {
+            if (z >= Transform::kNearestZ && renderer->object().IsIn(camera->layers)) renderer->Draw(list);
+        }
+    }
+}
+
+}  // namespace hk

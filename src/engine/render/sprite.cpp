@@ -1,0 +1,68 @@
+#include "engine/render/sprite.h"
+
+#include <deque>
+#include <map>
+
+#include "engine/assets/data.h"
+#include "engine/render/texture.h"
+
+namespace hk::Sprites {
+namespace {
+
+/// From [left, bottom or top, width, height].
+Rect ReadRect(const Data& data) {
+    const Vec2 corner{data.At(0).As<float>(), data.At(1).As<float>()};
+    return {corner, corner + Vec2{data.At(2).As<float>(), data.At(3).As<float>()}};
+}
+
+/// What the baker has listed in its manifest.
+struct Library {
+    std::deque<Texture> textures;
+    std::map<std::string, Sprite, std::less<>> sprites;
+
+    Library() {
+        ReadData("sprites.json", [this](const Data& pages) {
+            for (const Data& page : pages.Items()) ReadPage(page);
+        });
+    }
+
+    void ReadPage(const Data& page) {
+        const auto size = page["size"].As<Vec2>();
+        const Texture& texture = textures.emplace_back(page["file"].As<std::string>(), static_cast<int>(size.x), static_cast<int>(size.y));
+        const auto uvOf = [size](const Data& pixels) {
+            const Rect rect = ReadRect(pixels);
+            return Rect{rect.min / size, rect.max / size};
+        };
+        for (const Data& entry : page["sprites"].Items()) {
+            Sprite sprite{entry["name"].As<std::string>(), &texture, uvOf(entry["pixels"])};
+            sprite.bounds = ReadRect(entry["bounds"]);
+            if (const auto silhouette = entry.Find("silhouette")) sprite.silhouetteUv = uvOf(*silhouette);
+            if (const auto slice = entry.Find("slice")) {
+                const auto side = [&slice](int index) { return slice->At(index).As<float>(); };
+                sprite.slice = {side(0), side(1), side(2), side(3)};
+            }
+            sprites.emplace(sprite.name, sprite);
+        }
+    }
+};
+
+}  // namespace
+
+const Sprite* Find(std::string_view name) {
+    static const Library library;
+    const auto found = library.sprites.find(name);
+    return found == library.sprites.end() ? nullptr : &found->second;
+}
+
+const Sprite& Get(std::string_view name) {
+    if (const Sprite* found = Find(name)) return *found;
+    throw AssetError("sprites.json: there is no sprite named \"" + std::string(name) + "\"");
+}
+
+const Sprite& White() {
+    static const Texture texture(Bitmap{1, 1, {255, 255, 255, 255}});
+    static const Sprite sprite{.name = "white", .texture = &texture, .bounds = Rect::Around({0, 0}, Vec2(kArtUnitsPerWorldUnit))};
+    return sprite;
+}
+
+}  // namespace hk::Sprites
