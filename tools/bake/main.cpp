@@ -1,8 +1,6 @@
 // Turns assets/ into the data folder that the game reads: art into atlases, maps into grounds, and the
 // rest as it is. Baked results are kept by the hash of what went in, so only what changed is done again.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -15,9 +13,12 @@
 #include <fmt/core.h>
 #include <libxml/parser.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "atlas.h"
+#if __has_include("ground.h")
 #include "ground.h"
+#endif
 
 namespace hk::bake {
 namespace {
@@ -49,16 +50,24 @@ std::vector<Atlas> FindAtlases(const fs::path& assets) {
         const std::string group = *file.begin();
         if (file.extension() != ".svg" || group == "props") continue;
         const std::string name = fs::path(file).replace_extension();
-        const auto kind = group == "pictures" ? Atlas::Kind::pictures : group == "units" ? Atlas::Kind::units : Atlas::Kind::packed;
-        Atlas& atlas = atlases.try_emplace(kind == Atlas::Kind::pictures ? name : group, Atlas{group, kind, {}}).first->second;
+        const auto kind = group == "pictures" ? Atlas::Kind::pictures
+                          : group == "units"  ? Atlas::Kind::units
+                                              : Atlas::Kind::packed;
+        Atlas& atlas =
+            atlases.try_emplace(kind == Atlas::Kind::pictures ? name : group, Atlas{group, kind, {}})
+                .first->second;
         atlas.sheets.push_back({name, ReadFile(assets / "art" / file)});
     }
     std::vector<Atlas> found;
     for (auto& [name, atlas] : atlases) found.push_back(std::move(atlas));
+#if __has_include("ground.h")
     for (const fs::path& map : FilesIn(assets / "maps")) {
         if (map.extension() != ".tmj") continue;
-        found.push_back({"grounds", Atlas::Kind::pictures, {{"grounds" / map.stem(), GroundSvg(assets / "maps" / map, assets)}}});
+        found.push_back({"grounds",
+                         Atlas::Kind::pictures,
+                         {{"grounds" / map.stem(), GroundSvg(assets / "maps" / map, assets)}}});
     }
+#endif
     return found;
 }
 
@@ -84,7 +93,8 @@ std::vector<fs::path> BakeAll(const std::vector<Atlas>& atlases, const fs::path&
     std::vector<std::future<void>> workers;
     for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i) {
         workers.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t job = next++; job < atlases.size(); job = next++) folders[job] = Baked(atlases[job], cache);
+            for (std::size_t job = next++; job < atlases.size(); job = next++)
+                folders[job] = Baked(atlases[job], cache);
         }));
     }
     for (auto& worker : workers) worker.get();
@@ -111,7 +121,8 @@ void Bake(const fs::path& assets, const fs::path& fonts, const fs::path& data, c
     for (const fs::path& file : FilesIn(assets)) {
         if (kReadByTheGame.contains(file.extension())) files[file] = assets / file;
     }
-    for (const char* font : {"Lato-Bold.ttf", "Lato-Black.ttf"}) files[fs::path("fonts") / font] = fonts / font;
+    for (const char* font : {"Lato-Bold.ttf", "Lato-Black.ttf"})
+        files[fs::path("fonts") / font] = fonts / font;
 
     auto manifest = nlohmann::json::array();
     for (const fs::path& folder : BakeAll(FindAtlases(assets), cache)) {
