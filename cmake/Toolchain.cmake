@@ -13,6 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 raises these inside the standard library's own strings and vectors when optimising.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # A vector of two floats is as cheap to copy as to refer to.
+    add_compile_options(-Wno-range-loop-construct)
 endif()
 
 if(HEARTKEEP_SANITIZE)

@@ -16,9 +16,7 @@
 #include <unistd.h>
 
 #include "atlas.h"
-#if __has_include("ground.h")
 #include "ground.h"
-#endif
 
 namespace hk::bake {
 namespace {
@@ -60,14 +58,12 @@ std::vector<Atlas> FindAtlases(const fs::path& assets) {
     }
     std::vector<Atlas> found;
     for (auto& [name, atlas] : atlases) found.push_back(std::move(atlas));
-#if __has_include("ground.h")
     for (const fs::path& map : FilesIn(assets / "maps")) {
         if (map.extension() != ".tmj") continue;
         found.push_back({"grounds",
                          Atlas::Kind::pictures,
                          {{"grounds" / map.stem(), GroundSvg(assets / "maps" / map, assets)}}});
     }
-#endif
     return found;
 }
 
