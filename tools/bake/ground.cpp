@@ -52,7 +52,7 @@ private:
 
 std::string Polyline(const std::vector<Point>& points) {
     std::string path = "M";
-    for (const Point point : points) path += SvgPoint(point) + ' ';
+    for (const Point& point : points) path += SvgPoint(point) + ' ';
     return path;
 }
 

@@ -46,7 +46,7 @@ float Octave(float x, float y, uint32_t seed) {
 bool Contains(std::span<const Point> polygon, Point point) {
     bool inside = false;
     Point a = polygon.back();
-    for (const Point b : polygon) {
+    for (const Point& b : polygon) {
         if ((a.y > point.y) != (b.y > point.y) &&
             point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
             inside = !inside;

@@ -32,7 +32,7 @@ Object& AddPoint(Object& parent, std::string name, Vec2 position) {
 
 std::vector<Ref<Object>> AddFlags(Object& parent, std::span<const Vec2> positions) {
     std::vector<Ref<Object>> flags;
-    for (const Vec2 position : positions) {
+    for (const Vec2& position : positions) {
         flags.emplace_back(&AddPoint(parent, fmt::format("Flag {}", flags.size()), position));
     }
     return flags;
