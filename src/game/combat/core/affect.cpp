@@ -1,0 +1,148 @@
+#include "game/combat/core/affect.h"
+
+#include "game/combat/core/animate.h"
+#include "game/combat/core/take_damager.h"
+#include "game/combat/core/unit_data.h"
+#include "game/combat/core/unit_display.h"
+#include "game/foundation/layers.h"
+#include "game/foundation/pooling.h"
+
+namespace hk {
+namespace {
+
+constexpr Color kEnchantedFill = Color::Hex(0xff5ae6, 1.0f / 255);
+constexpr Vec2 kImmunityOffset{0.3f, 0.3f};
+constexpr float kBurnInterval = 1;
+
+void RemoveOne(std::vector<float>& intensities, float intensity) {
+    intensities.erase(std::ranges::find(intensities, intensity));
+}
+
+}  // namespace
+
+void Base_Affect::Awake() {
+    data_ = &Require<Base_Data>();
+    takeDamager_ = &Require<Base_TakeDamager>();
+    animate_ = object().GetInChildren<BaseAnimate>();
+    layer_ = object().layer();
+    takeDamager_->onKnockedDown.Add(*this, &Base_Affect::CleanAffects);
+}
+
+void Base_Affect::Freeze(float time) {
+    if (Takes(canFreeze)) Begin(freeze_, time);
+}
+
+void Base_Affect::Stun(float time) {
+    if (!Takes(canStun)) return;
+    Begin(stun_, time);
+    if (stun_.effect) ScaleToUnit(*stun_.effect, object());
+}
+
+void Base_Affect::Speedup(float time) {
+    if (Takes(canSpeedup)) Begin(speedup_, time);
+}
+
+void Base_Affect::Enchanted(float time) {
+    if (Takes(canEnchanted)) Begin(enchanted_, time);
+}
+
+void Base_Affect::Shield(float time) {
+    if (Takes(canShield)) Begin(shield_, time);
+}
+
+void Base_Affect::Slow(float time, float intensity) {
+    if (Takes(canSlow)) StartRoutine(IESlow(time, intensity));
+}
+
+void Base_Affect::AttackSpeedup(float intensity, float time) {
+    if (Takes(canAttackSpeedup)) StartRoutine(IEAttackSpeedup(intensity, time));
+}
+
+void Base_Affect::Burn(const std::string& id, float damage, float time) {
+    if (!Takes(canBurn)) return;
+    Show(effectBurn_, "Burn", true);
+    // The burn is listed before its first tick, which may kill the unit and clear the list.
+    burns_[id].Stop();
+    const RoutineHandle burn = StartRoutine(IEBurn(id, damage, time));
+    if (const auto listed = burns_.find(id); listed != burns_.end()) listed->second = burn;
+}
+
+Routine Base_Affect::IESlow(float time, float intensity) {
+    intentitySlows_.push_back(intensity);
+    ApplyAnimation();
+    co_await Seconds(time);
+    RemoveOne(intentitySlows_, intensity);
+    ApplyAnimation();
+}
+
+Routine Base_Affect::IEAttackSpeedup(float intensity, float time) {
+    Show(effectAttackSpeedup_, "AttackSpeedUp", true);
+    intensityAttackSpeedups_.push_back(intensity);
+    co_await Seconds(time);
+    RemoveOne(intensityAttackSpeedups_, intensity);
+    if (intensityAttackSpeedup() == 1) Show(effectAttackSpeedup_, nullptr, false);
+}
+
+Routine Base_Affect::IEBurn(std::string id, float damage, float time) {
+    const Damager tick{damage};
+    for (float left = time; left > 0; left -= kBurnInterval) {
+        takeDamager_->TakeDamage(tick);
+        co_await Seconds(kBurnInterval);
+    }
+    burns_.erase(id);
+    if (burns_.empty()) Show(effectBurn_, nullptr, false);
+}
+
+void Base_Affect::CleanAffects() {
+    CancelInvoke();
+    StopAllRoutines();
+    intentitySlows_.clear();
+    intensityAttackSpeedups_.assign(1, 1.0f);
+    burns_.clear();
+    Show(effectAttackSpeedup_, nullptr, false);
+    Show(effectBurn_, nullptr, false);
+    for (Counted* status : {&freeze_, &stun_, &speedup_, &enchanted_, &shield_}) SetCount(*status, 0);
+}
+
+bool Base_Affect::Takes(bool susceptible) {
+    if (!activeAndEnabled() || !data_->isLife()) return false;
+    if (!susceptible) CallImmunityEffect();
+    return susceptible;
+}
+
+void Base_Affect::CallImmunityEffect() {
+    // A marker that has ended may be showing on another unit by now.
+    if (effectImmunity_ && effectImmunity_->activeSelf() && effectImmunity_->parent() == &object()) return;
+    effectImmunity_ = PoolingManager::GetObjectPooled("Immunity", object());
+    if (effectImmunity_) effectImmunity_->transform().SetLocalPosition(kImmunityOffset);
+}
+
+void Base_Affect::Begin(Counted& status, float time) {
+    SetCount(status, status.count + 1);
+    Invoke(status.end, time, [this, &status] { SetCount(status, status.count - 1); });
+}
+
+void Base_Affect::SetCount(Counted& status, int count) {
+    status.count = count;
+    if (status.look) Show(status.effect, status.look, count > 0);
+    if (&status == &enchanted_) object().SetLayer(count > 0 ? Layers::AllOpponent : layer_);
+    ApplyAnimation();
+}
+
+void Base_Affect::Show(Ref<Object>& effect, const char* look, bool shown) const {
+    if (shown && !effect) effect = PoolingManager::GetObjectPooled(look, object());
+    if (shown || !effect) return;
+    effect->SetActive(false);
+    effect->SetParent(nullptr);
+    effect = nullptr;
+}
+
+void Base_Affect::ApplyAnimation() const {
+    if (!animate_) return;
+    animate_->SetSpeed(IsStun() || IsFreeze() ? 0 : slowIntensity());
+    Color fill = IsEnchanted() ? kEnchantedFill : kWhite;
+    if (IsFreeze()) fill.r = 0;
+    animate_->FillColor(fill);
+}
+
+}  // namespace hk

@@ -1,0 +1,52 @@
+#include "game/combat/core/unit_display.h"
+
+#include "game/combat/core/animate.h"
+#include "game/combat/core/motor.h"
+
+namespace hk {
+
+void CharacterAnimate::Awake() {
+    animate_ = &Require<BaseAnimate>();
+    motor_ = object().GetInParent<Base_Motor>();
+}
+
+void CharacterAnimate::Update() {
+    animate_->SetAnimationName(motor_ && motor_->speedCurrent() != 0 ? stateRun : stateIdle);
+}
+
+void Blood::Awake() {
+    data_ = object().GetInParent<Base_Data>();
+    data_->onHpChanged.Add(*this, &Blood::Setup);
+    Setup();
+}
+
+void Blood::Setup() {
+    fillAmount_ = data_->isLife() ? data_->hpCurrent() / data_->hpMax() : 0;
+    object().SetActive(data_->isLife() && (fillAmount_ < 1 || allwayShow));
+}
+
+void Blood::Draw(DrawList& list) {
+    static const Sprite& frame = Sprites::Get("field/unit/bar");
+    static const Sprite& fill = Sprites::Get("field/unit/bar_fill");
+    constexpr float kRim = 3;
+
+    const Affine toWorld = ArtToWorld(list);
+    const Rect outer = Rect::Around({0, 0}, {width * kArtUnitsPerWorldUnit, frame.size().y});
+    Rect inner{outer.min + kRim, outer.max - kRim};
+    inner.max.x = inner.At({fillAmount_, 0}).x;
+    list.AddSliced(frame, outer, toWorld);
+    list.AddSliced(fill, inner, toWorld, {.tint = color});
+}
+
+void Body::Update() {
+    const float facing = dir_ == Vec2{0, 0} ? 0 : AngleOf(dir_) + 90;
+    Transform& turned = body->transform();
+    turned.SetLocalRotation(LerpAngle(turned.localRotation(), facing, Time::delta() * speedRotate));
+}
+
+void ScaleToUnit(Object& effect, const Object& unit) {
+    constexpr float kDrawnFor = 0.4f;
+    effect.transform().SetLocalScale(unit.Require<BoxCollider>().size().x / kDrawnFor);
+}
+
+}  // namespace hk

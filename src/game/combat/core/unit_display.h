@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/renderer.h"
+
+// What gives a unit its look. None of it changes the game.
+
+namespace hk {
+
+class Base_Data;
+class Base_Motor;
+class BaseAnimate;
+
+/// Loops the standing or the walking clip of the `BaseAnimate` beside it, as its unit's motor says.
+class CharacterAnimate final : public Component {
+public:
+    std::string stateIdle = "idle";
+    std::string stateRun = "run";
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    BaseAnimate* animate_ = nullptr;
+    Base_Motor* motor_ = nullptr;
+};
+
+/// The health bar, on a child of its unit. It shows while the unit is alive and hurt.
+class Blood final : public Renderer {
+public:
+    /// Shows at full health too.
+    bool allwayShow = false;
+    Color color;
+    /// In world units.
+    float width = 0.6f;
+
+    void Setup();
+    float fillAmount() const { return fillAmount_; }
+    void Draw(DrawList& list) override;
+
+private:
+    void Awake() override;
+
+    Base_Data* data_ = nullptr;
+    float fillAmount_ = 0;
+};
+
+/// Eases the drawn part of a unit, which faces down at rest, towards the way that the unit faces.
+class Body final : public Component {
+public:
+    Ref<Object> body;
+    float speedRotate = 5;
+
+    void RotateTo(Vec2 point) { dir_ = Normalized(point - position()); }
+    Vec2 dir() const { return dir_; }
+
+private:
+    void Update() override;
+
+    Vec2 dir_{0, 0};
+};
+
+/// Sizes an effect that is drawn for a unit 0.4 wide to the box collider of `unit`.
+void ScaleToUnit(Object& effect, const Object& unit);
+
+}  // namespace hk
