@@ -12,6 +12,7 @@ public:
     explicit Clock(std::optional<DateTime> scriptedStart) : scripted_(scriptedStart) {}
 
     DateTime Now() const;
+    bool IsScripted() const { return scripted_.has_value(); }
 
     /// Makes this a scripted clock that shows `now`.
     void Set(DateTime now) { scripted_ = now; }

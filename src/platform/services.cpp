@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "engine/assets/data.h"
 #include "engine/core/log.h"
@@ -33,7 +34,8 @@ Services::Services(const Options& options)
       desktop_(options.headless),
       account_(dataDir() / "account.json", desktop_),
       usageLog_(dataDir() / "usage.log", clock_),
-      notifications_(dataDir() / "notifications.json", desktop_) {
+      notifications_(dataDir() / "notifications.json", desktop_),
+      cloud_(ConnectCloud()) {
     if (running) throw std::logic_error("The platform's services are already running");
     if (options.headless) device_.systemLanguage = "en";
     if (preferences_.damagedFile()) saveProblems_.push_back(SaveProblem::damagedFileSetAside);
@@ -50,8 +52,21 @@ Services& Services::Get() {
     return *running;
 }
 
+std::unique_ptr<CloudClient> Services::ConnectCloud() {
+    const auto identity = [this]() -> cloud::Credentials {
+        if (settings_.testService) return {device_.id, {}};
+        return {account_.user().id, account_.secret()};
+    };
+    if (settings_.cloudUrl.empty()) return MakeEmbeddedCloud(dataDir() / "cloud.db", clock_, identity);
+    return MakeRemoteCloud(settings_.cloudUrl, http_, identity);
+}
+
 void Services::EndFrame(double realSeconds) {
     Save(realSeconds);
+    // A scripted run outpaces real time, but a server does not: frames slow down while it is being asked.
+    if (clock_.IsScripted() && http_.Busy()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(realSeconds));
+    }
     clock_.Advance(TimeSpan::FromSeconds(realSeconds));
     if (!notifications_.pending().empty()) notifications_.ShowDue(clock_.Now());
 }

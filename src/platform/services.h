@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,9 +9,11 @@
 #include "platform/account.h"
 #include "platform/analytics.h"
 #include "platform/clock.h"
+#include "platform/cloud_client.h"
 #include "platform/data_folder.h"
 #include "platform/desktop.h"
 #include "platform/device.h"
+#include "platform/http.h"
 #include "platform/notifications.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -60,8 +63,12 @@ public:
     Analytics& analytics() { return usageLog_; }
     Social& social() { return usageLog_; }
     Notifications& notifications() { return notifications_; }
+    Http& http() { return http_; }
+    /// Embedded or shared, as the settings say. Its requests are made as whoever is signed in.
+    CloudClient& cloud() { return *cloud_; }
 
 private:
+    std::unique_ptr<CloudClient> ConnectCloud();
     void Save(double realSeconds);
 
     DataFolder folder_;
@@ -73,6 +80,8 @@ private:
     DeviceAccount account_;
     UsageLog usageLog_;
     NotificationSchedule notifications_;
+    Http http_;
+    std::unique_ptr<CloudClient> cloud_;
 
     std::vector<SaveProblem> saveProblems_;
     /// Set for as long as the disk refuses our writes.

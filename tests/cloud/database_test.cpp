@@ -1,0 +1,292 @@
+#include "cloud/database.h"
+
+#include <future>
+#include <latch>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "cloud/accounts.h"
+#include "cloud/fixtures.h"
+#include "cloud/seasons.h"
+#include "cloud/server/operator.h"
+
+namespace hk::cloud {
+namespace {
+
+using namespace std::chrono_literals;
+using enum Operation;
+using std::chrono::days;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kResults = "Tournament/normal/playerDatas/";
+const std::string kPlaces = "Tournament/normal/playerTops/";
+const Instant kSeeded = *ParseInstant("2027-03-01T12:00:00Z");
+const Instant kDue = kSeeded + days(5) + 31min;
+
+std::string SetupJson(Instant start, Instant end, const std::string& rest = R"("stage":15)") {
+    return fmt::format(R"({{"start":"{}","end":"{}",{}}})", FormatInstant(start), FormatInstant(end), rest);
+}
+
+std::vector<std::string> KeysOf(const Answer& answer) {
+    std::vector<std::string> keys;
+    const auto object = nlohmann::ordered_json::parse(answer.text);
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+class DatabaseTest : public testing::TestWithParam<Store> {
+protected:
+    DatabaseTest() {
+        Seed(storage, now);
+        Do("admin", {SignIn});
+        AppointAdministrator(storage, "admin");
+    }
+
+    Answer Try(const std::string& player, const Request& request) {
+        return database.Handle(Player(player), request);
+    }
+
+    Answer Do(const std::string& player, const Request& request) {
+        const Answer answer = Try(player, request);
+        EXPECT_EQ(answer.status, Status::Ok) << request.path << ": " << answer.text;
+        return answer;
+    }
+
+    void GivePlace(const std::string& player, int place) {
+        Lease rows = storage.WriteAll();
+        rows->Put(kAllTournaments[0].Places(), player, std::to_string(place));
+        rows.Commit();
+    }
+
+    Request NextSeason() const {
+        return {Operation::RollOver, "Tournament/normal", SetupJson(now + 10min, now + days(5))};
+    }
+
+    /// Sends one request at the same moment through several servers, and counts the successes.
+    int Race(const std::string& player, const Request& request) {
+        constexpr int kRunners = 8;
+        std::latch ready(kRunners);
+        std::vector<std::future<Status>> runners;
+        for (int i = 0; i < kRunners; ++i) {
+            runners.push_back(std::async(std::launch::async, [&] {
+                Storage own(BackendAt(scratch.location()));
+                ready.arrive_and_wait();
+                return Database(own, {.clock = [this] { return now; }})
+                    .Handle(Player(player), request)
+                    .status;
+            }));
+        }
+        int successes = 0;
+        for (auto& runner : runners) {
+            const Status status = runner.get();
+            EXPECT_THAT(status, testing::AnyOf(Status::Ok, Status::Conflict));
+            successes += status == Status::Ok;
+        }
+        return successes;
+    }
+
+    ScratchDatabase scratch{GetParam()};
+    Storage storage{BackendAt(scratch.location())};
+    Instant now = kSeeded;
+    Database database{storage, {.clock = [this] { return now; }}};
+};
+ON_BOTH_STORES(DatabaseTest);
+
+TEST_P(DatabaseTest, EachPathIsOpenToWhomTheRulesSay) {
+    // Who may: a visitor, a stranger, the owner, an administrator.
+    struct Case {
+        std::string path, json;
+        std::string_view read, write, remove;
+    };
+    const std::string setup = SetupJson(now, now + days(1));
+    const Case cases[] = {
+        {"Version/Android/", R"("9.9")", "vsoa", "", ""},
+        {"Version", R"({"Android":"9.9"})", "vsoa", "", ""},
+        {"Backup/owner", R"({"keysInt":{"Gem":1}})", "o", "o", "o"},
+        {"Backup/owner/LastBackup", R"("today")", "o", "o", "o"},
+        {"Backup/", R"({"owner":1})", "", "", ""},
+        {"Profile/owner", R"({"gems":1})", "soa", "o", "a"},
+        {"Profile/owner/gems", "2", "soa", "o", "o"},
+        {"Profile", R"({"owner":{"gems":1}})", "", "", ""},
+        {"PlayerBanned/owner", "true", "soa", "a", "a"},
+        {"PlayerBanned/", R"({"owner":true})", "soa", "", ""},
+        {"Tournament/activate", "false", "soa", "", ""},
+        {"Tournament/legend/setup", setup, "soa", "", ""},
+        {"Tournament/legend/setup/stage", "13", "soa", "", ""},
+        {kResults + "owner", ResultJson(3), "soa", "o", "a"},
+        {kResults, R"({"owner":{"wave":1}})", "", "", ""},
+        {kPlaces + "owner", "1", "soa", "", "o"},
+        {kPlaces, R"({"owner":1})", "soa", "", ""},
+        {"Tournament/other/playerDatas/owner", ResultJson(3), "", "", ""},
+        {"Tournament/normal", "1", "", "", ""},
+        {"Tournament", "1", "", "", ""},
+        {"accounts/owner", "1", "", "", ""},
+        {"administrators/owner", "true", "", "", ""},
+        {"", "1", "", "", ""},
+    };
+    const std::pair<char, Credentials> callers[] = {
+        {'v', {}}, {'s', Player("stranger")}, {'o', Player("owner")}, {'a', Player("admin")}};
+
+    const auto whoMay = [&](const Request& request) {
+        std::string allowed;
+        for (const auto& [letter, credentials] : callers) {
+            GivePlace("owner", 2);
+            const Status status = database.Handle(credentials, request).status;
+            EXPECT_THAT(status, testing::AnyOf(Status::Ok, Status::Denied, Status::Unproven));
+            if (status == Status::Ok) allowed += letter;
+        }
+        return allowed;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        EXPECT_EQ(whoMay({Read, test.path}), test.read);
+        EXPECT_EQ(whoMay({Write, test.path, test.json}), test.write);
+        EXPECT_EQ(whoMay({Remove, test.path}), test.remove);
+        EXPECT_EQ(whoMay({Write, test.path, "{}"}), test.remove) << "writing nothing is removing";
+    }
+    EXPECT_EQ(whoMay({Rank, kResults, "", "wave", 50}), "soa");
+    EXPECT_EQ(whoMay({Rank, "Profile/", "", "gems", 50}), "soa");
+    EXPECT_EQ(whoMay({Rank, "Backup/", "", "gems", 50}), "");
+
+    Do("admin", {Write, "PlayerBanned/owner", "true"});
+    EXPECT_EQ(whoMay({Write, kResults + "owner", ResultJson(9)}), "");
+    Do("admin", {Write, "PlayerBanned/owner", "false"});
+    EXPECT_EQ(whoMay({Write, kResults + "owner", ResultJson(9)}), "o");
+}
+
+TEST_P(DatabaseTest, AnIdentityHasToBeProven) {
+    Do("anna", {Write, "Backup/anna", "1"});
+    const Database testServer(storage, {.testMode = true});
+    const Request read{Read, "Backup/anna"};
+
+    EXPECT_EQ(database.Handle({"anna", Player("thief").secret}, read).status, Status::Unproven);
+    EXPECT_EQ(testServer.Handle({"anna", ""}, read).status, Status::Unproven);
+    EXPECT_EQ(testServer.Handle({"device", ""}, {SignIn}).status, Status::Ok);
+    for (const Credentials& refused :
+         {Credentials{"device", ""}, {"bert", "short"}, Player("a/b"), Player("")}) {
+        EXPECT_EQ(database.Handle(refused, {SignIn}).status, Status::Unproven) << refused.id;
+    }
+    EXPECT_THAT(Dump(scratch), Not(HasSubstr(Player("anna").secret)));
+
+    EXPECT_THROW(AppointAdministrator(storage, "nobody-yet"), Refusal);
+    EXPECT_EQ(Do("admin", {SignIn}).text, R"({"administrator":true})");
+    DismissAdministrator(storage, "admin");
+    EXPECT_EQ(Try("admin", {Write, "PlayerBanned/anna", "true"}).status, Status::Denied);
+}
+
+TEST_P(DatabaseTest, TheTreeKeepsNothingEmptyAndReachesIntoRecords) {
+    const auto backup = [&] { return Do("anna", {Read, "Backup/anna"}); };
+    Do("anna", {Write, "Backup/anna",
+                R"({"keysInt":{"Gem":5},"keysFloat":{},"keysString":{"A":null,"B":"é'\u0000"}})"});
+    Do("anna", {Write, "Backup/anna/LastBackup", R"("noon")"});
+    EXPECT_EQ(backup().text, R"({"LastBackup":"noon","keysInt":{"Gem":5},"keysString":{"B":"é'\u0000"}})");
+    EXPECT_EQ(Do("anna", {Read, "Backup/anna/keysInt/Gem"}).text, "5");
+    EXPECT_FALSE(Do("anna", {Read, "Backup/anna/keysInt/Gem/deeper"}).Exists());
+
+    Do("anna", {Write, "Backup/anna", R"({"keysInt":{"Gem":6}})"});
+    EXPECT_EQ(backup().text, R"({"keysInt":{"Gem":6}})");
+    Do("anna", {Remove, "Backup/anna/keysInt/Gem"});
+    EXPECT_FALSE(backup().Exists());
+
+    Do("anna", {Write, "Profile/anna", R"({"id":"admin"})"});
+    EXPECT_EQ(Do("bert", {Read, "Profile/anna/id"}).text, R"("anna")");
+}
+
+TEST_P(DatabaseTest, RankingGoesByWaveThenByLongerTimeAndFollowsChanges) {
+    Do("p1", {Write, kResults + "p1", ResultJson(9, "00:10:00")});
+    Do("p2", {Write, kResults + "p2", ResultJson(10, "00:01:00")});
+    Do("p3", {Write, kResults + "p3", ResultJson(9, "1.00:00:00")});
+    Do("p4", {Write, kResults + "p4", ResultJson(9, "00:09:59.9990000")});
+    Do("p5", {Write, "Tournament/legend/playerDatas/p5", ResultJson(99)});
+    const auto top = [&](int limit) { return KeysOf(Do("p1", {Rank, kResults, "", "wave", limit})); };
+    EXPECT_THAT(top(3), ElementsAre("p2", "p3", "p1"));
+
+    Do("p4", {Write, kResults + "p4/wave", "11"});
+    Do("admin", {Remove, kResults + "p2"});
+    EXPECT_THAT(top(50), ElementsAre("p4", "p3", "p1"));
+
+    EXPECT_EQ(Try("p1", {Rank, kResults, "", "gem", 50}).status, Status::Invalid);
+    EXPECT_EQ(Try("p1", {Rank, kResults, "", "wave", kMaxRankLimit + 1}).status, Status::Invalid);
+}
+
+TEST_P(DatabaseTest, ARolloverAndAClaimEachHappenOnceHoweverManyAsk) {
+    for (int wave = 1; wave <= 53; ++wave) {
+        const std::string player = fmt::format("p{}", wave);
+        Do(player, {Write, kResults + player, ResultJson(wave)});
+    }
+    Do("admin", {Write, "PlayerBanned/p53", "true"});
+    GivePlace("unclaimed", 1);
+    now = kDue;
+
+    EXPECT_EQ(Race("p1", NextSeason()), 1);
+
+    const auto places = nlohmann::json::parse(Do("p1", {Read, kPlaces}).text);
+    EXPECT_EQ(places.size(), 50u);
+    EXPECT_EQ(places.value("p52", 0), 1);
+    EXPECT_EQ(places.value("p3", 0), 50);
+    EXPECT_FALSE(Do("p1", {Rank, kResults, "", "wave", 50}).Exists());
+    EXPECT_FALSE(Do("p1", {Read, kResults + "p1"}).Exists());
+    EXPECT_EQ(Do("p1", {Read, "Tournament/normal/setup/stage"}).text, "15");
+
+    EXPECT_EQ(Race("p52", {Remove, kPlaces + "p52"}), 1);
+    EXPECT_EQ(Do("p51", {Remove, kPlaces + "p51"}).text, "2");
+}
+
+TEST_P(DatabaseTest, ARolloverThatBreaksTheRuleChangesNothing) {
+    Do("anna", {Write, kResults + "anna", ResultJson(4)});
+    const std::string before = Dump(scratch);
+
+    now = kSeeded + days(5) + 30min;
+    EXPECT_EQ(Try("anna", NextSeason()).status, Status::Conflict);
+
+    now = kSeeded + days(8);
+    EXPECT_EQ(database.Handle({}, NextSeason()).status, Status::Unproven);
+    const Instant start = now + 10min;
+    const auto legend = [&](const char* heroes) {
+        return SetupJson(start, now + days(7), fmt::format(R"("stage":20,"heroesUsed":{})", heroes));
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {"normal", SetupJson(start, now + days(7))},
+        {"normal", SetupJson(start + 1h, now + days(5) + 1h)},
+        {"normal", SetupJson(start - days(6), now - days(1))},
+        {"normal", SetupJson(start, now + days(5), R"("stage":11)")},
+        {"normal", SetupJson(start, now + days(5), R"("stage":21)")},
+        {"normal", SetupJson(start, now + days(5), R"("stage":12,"heroesUsed":[0,1])")},
+        {"normal", R"({"start":5,"end":"soon","stage":12})"},
+        {"legend", legend("null")},
+        {"legend", legend("[3,3]")},
+        {"legend", legend("[3,6]")},
+        {"legend", legend("[1,2,9]")},
+        {"other", legend("[1,2]")},
+    };
+    for (const auto& [name, setup] : refused) {
+        EXPECT_EQ(Try("anna", {Operation::RollOver, "Tournament/" + name, setup}).status, Status::Invalid)
+            << setup;
+    }
+    EXPECT_EQ(Dump(scratch), before);
+
+    Do("anna", {Operation::RollOver, "Tournament/legend", R"({"start":"2027-03-09T19:09:30.25+07:00",
+        "end":"2027-03-16T06:59:30.25-05:00","stage":20,"heroesUsed":[5,0]})"});
+    EXPECT_TRUE(Do("anna", {Read, kResults + "anna"}).Exists()) << "the other tournament goes on";
+}
+
+TEST(PostgresStorage, FailsWhileTheDatabaseIsDownAndRecoversAfterwards) {
+    ScratchDatabase scratch(Store::Postgres);
+    Storage storage(BackendAt(scratch.location()));
+    const Database database(storage, {});
+    ASSERT_TRUE(database.Handle(Player("anna"), {Write, "Backup/anna", "7"}).Succeeded());
+
+    scratch.StopPostgres();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_EQ(database.Handle(Player("anna"), {Read, "Backup/anna"}).status, Status::Unavailable);
+    }
+    scratch.StartPostgres();
+    EXPECT_EQ(database.Handle(Player("anna"), {Read, "Backup/anna"}).text, "7");
+}
+
+}  // namespace
+}  // namespace hk::cloud

@@ -1,0 +1,79 @@
+#include "cloud/fixtures.h"
+
+#include <cstdio>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "cloud/server/operator.h"
+
+namespace hk::cloud {
+namespace {
+
+std::string CallHelper(std::string_view function, const std::filesystem::path& folder) {
+    return Shell(fmt::format(R"(bash -c 'source "$0" && {} "$1"' '{}' '{}')", function, CLOUD_HELPER,
+                             folder.string()));
+}
+
+}  // namespace
+
+void PrintTo(Store store, std::ostream* out) {
+    *out << (store == Store::Sqlite ? "Sqlite" : "Postgres");
+}
+
+void PrintTo(Status status, std::ostream* out) {
+    *out << static_cast<int>(status);
+}
+
+ScratchDatabase::ScratchDatabase(Store store) : location_(folder_.path() / "cloud.sqlite") {
+    if (store == Store::Postgres) StartPostgres();
+}
+
+ScratchDatabase::~ScratchDatabase() {
+    StopPostgres();
+}
+
+void ScratchDatabase::StartPostgres() {
+    location_ = CallHelper("start_postgres", folder_.path());
+    location_.pop_back();
+}
+
+void ScratchDatabase::StopPostgres() {
+    CallHelper("stop_postgres", folder_.path());
+}
+
+std::string Dump(const ScratchDatabase& database) {
+    const auto connection = BackendAt(database.location()).connect();
+    std::string text;
+    for (const char* query :
+         {"SELECT * FROM records ORDER BY 1, 2", "SELECT * FROM scores ORDER BY 1, 2, 5"}) {
+        for (const auto& row : connection->Run(query)) text += fmt::format("{}\n", fmt::join(row, " "));
+    }
+    return text;
+}
+
+std::string Shell(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("could not run: " + command);
+    std::string output;
+    for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+    if (pclose(pipe) != 0) throw std::runtime_error("failed: " + command);
+    return output;
+}
+
+Credentials Player(const std::string& id) {
+    return {id, "a-secret-that-is-long-enough-and-belongs-to-" + id};
+}
+
+std::string ResultJson(int wave, const std::string& time) {
+    return fmt::format(
+        R"({{"playerName":"Keeper","heroesRankUsed":[{{"Item1":0,"Item2":7}}],"wave":{},"time":"{}"}})", wave,
+        time);
+}
+
+Answer Await(const platform::CloudTask& task) {
+    while (!task.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return task.answer();
+}
+
+}  // namespace hk::cloud

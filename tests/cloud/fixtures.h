@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cloud/protocol.h"
+#include "cloud/storage/storage.h"
+#include "platform/cloud_client.h"
+#include "support/temp_folder.h"
+
+namespace hk::cloud {
+
+enum class Store { Sqlite, Postgres };
+
+/// Runs a suite on each of the stores.
+#define ON_BOTH_STORES(Suite) \
+    INSTANTIATE_TEST_SUITE_P(On, Suite, testing::Values(Store::Sqlite, Store::Postgres))
+
+void PrintTo(Store store, std::ostream* out);
+void PrintTo(Status status, std::ostream* out);
+
+/// An empty database in a temporary folder, gone again with this object.
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(Store store);
+    ~ScratchDatabase();
+
+    /// What the server takes as --database.
+    const std::string& location() const { return location_; }
+
+    void StartPostgres();
+    void StopPostgres();
+
+private:
+    TempFolder folder_;
+    std::string location_;
+};
+
+/// Every stored row as text, to show that something changed nothing.
+std::string Dump(const ScratchDatabase& database);
+
+/// Runs a shell command and returns what it printed. Throws if it fails.
+std::string Shell(const std::string& command);
+
+Credentials Player(const std::string& id);
+
+/// A tournament result.
+std::string ResultJson(int wave, const std::string& time = "00:05:00");
+
+Answer Await(const platform::CloudTask& task);
+
+}  // namespace hk::cloud
