@@ -3,9 +3,13 @@
 namespace hk {
 namespace {
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255)); }
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
+}
 
-Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
 
 }  // namespace
 
@@ -17,7 +21,8 @@ void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Paint& pai
     }
 }
 
-void DrawList::Add(const Texture& texture, const Rect& uv, const Rect& rect, const Affine& toWorld, const Paint& paint) {
+void DrawList::Add(const Texture& texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
+                   const Paint& paint) {
     Add(texture,
         {{{toWorld * rect.min, {uv.min.x, uv.max.y}},
           {toWorld * Vec2{rect.max.x, rect.min.y}, uv.max},
@@ -26,33 +31,25 @@ void DrawList::Add(const Texture& texture, const Rect& uv, const Rect& rect, con
         paint);
 }
 
-void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint, float borderScale) {
-    const Vec2 low{sprite.slice.left, sprite.slice.bottom};
-    const Vec2 high{sprite.slice.right, sprite.slice.top};
-    // Both axes shrink alike, so that round corners stay round.
-    for (int axis : {0, 1}) {
-        if (low[axis] + high[axis] > 0) borderScale = std::min(borderScale, rect.size()[axis] / (low[axis] + high[axis]));
-    }
-    const std::array<Vec2, 4> cuts{rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
-    const std::array<Vec2, 4> uvs{sprite.UvAt({0, 0}), sprite.UvAt(low / sprite.size()),
-                                  sprite.UvAt(1.0f - high / sprite.size()), sprite.UvAt({1, 1})};
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            const Rect cell{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
-            if (cell.size().x <= 0 || cell.size().y <= 0) continue;
-            Add(*sprite.texture, {{uvs[x].x, uvs[y + 1].y}, {uvs[x + 1].x, uvs[y].y}}, cell, toWorld, paint);
-        }
+void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
+                         float borderScale) {
+    for (const auto& [area, part] : sprite.Sliced(rect, borderScale)) {
+        if (area.size().x <= 0 || area.size().y <= 0) continue;
+        const Rect uv{sprite.UvAt(part.At({0, 1})), sprite.UvAt(part.At({1, 0}))};
+        Add(*sprite.texture, uv, area, toWorld, paint);
     }
 }
 
 void DrawList::Add(const Texture& texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
-    const Color tint = paint.tint.WithAlpha(paint.tint.a * alpha);
-    if (tint.a <= 0) return;
+    const Color shade = paint.tint * tint.WithAlpha(tint.a * alpha);
+    if (shade.a <= 0) return;
     std::array<ScreenVertex, 4> quad{};
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Color color = corners[i].color * tint;
-        quad[i] = {view_ * corners[i].position, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, corners[i].uv};
+        const Color color = corners[i].color * shade;
+        quad[i] = {view_ * corners[i].position,
+                   {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+                   corners[i].uv};
         area = Union(area, {quad[i].position, quad[i].position});
     }
     if (!clips_.back().Overlaps(area)) return;
@@ -60,7 +57,9 @@ void DrawList::Add(const Texture& texture, const std::array<Vertex, 4>& corners,
     vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 
-void DrawList::PushClip(const Rect& world) { clips_.push_back(clips_.back().Intersection(view_.Bounds(world))); }
+void DrawList::PushClip(const Rect& world) {
+    clips_.push_back(clips_.back().Intersection(view_.Bounds(world)));
+}
 
 void DrawList::Reset(Vec2 screenSize) {
     batchCount_ = 0;
@@ -72,8 +71,8 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Paint& paint, 
     // A quad may join an earlier batch as long as nothing drawn since lies under it.
     for (std::size_t i = batchCount_; i-- > 0;) {
         Batch& batch = batches_[i];
-        if (batch.texture == wanted.texture && batch.additive == wanted.additive && batch.grey == wanted.grey &&
-            batch.clip == wanted.clip) {
+        if (batch.texture == wanted.texture && batch.additive == wanted.additive &&
+            batch.grey == wanted.grey && batch.clip == wanted.clip) {
             areas_[i] = Union(areas_[i], area);
             return batch;
         }

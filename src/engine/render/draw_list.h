@@ -57,6 +57,8 @@ public:
 
     /// Multiplies the opacity of everything added from now on; a group sets it and puts it back.
     float alpha = 1;
+    /// Multiplies the colour of everything added from now on.
+    Color tint;
     /// Draws everything added from now on in grey.
     bool grey = false;
     /// World units (or interface units, under a canvas) to an art unit. A canvas sets it to 1.

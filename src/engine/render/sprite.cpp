@@ -6,6 +6,31 @@
 #include "engine/assets/data.h"
 #include "engine/render/texture.h"
 
+namespace hk {
+
+std::array<Sprite::Cell, 9> Sprite::Sliced(const Rect& rect, float borderScale) const {
+    const Vec2 low{slice.left, slice.bottom};
+    const Vec2 high{slice.right, slice.top};
+    // Both axes shrink alike, so that round corners stay round.
+    for (int axis : {0, 1}) {
+        const float borders = low[axis] + high[axis];
+        if (borders > 0) borderScale = std::min(borderScale, rect.size()[axis] / borders);
+    }
+    const Vec2 cuts[] = {rect.min, rect.min + low * borderScale, rect.max - high * borderScale, rect.max};
+    const Vec2 parts[] = {{0, 0}, low / size(), 1.0f - high / size(), {1, 1}};
+
+    std::array<Cell, 9> cells;
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            cells[y * 3 + x] = {{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+                                {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}};
+        }
+    }
+    return cells;
+}
+
+}  // namespace hk
+
 namespace hk::Sprites {
 namespace {
 
@@ -28,7 +53,8 @@ struct Library {
 
     void ReadPage(const Data& page) {
         const auto size = page["size"].As<Vec2>();
-        const Texture& texture = textures.emplace_back(page["file"].As<std::string>(), static_cast<int>(size.x), static_cast<int>(size.y));
+        const Texture& texture = textures.emplace_back(page["file"].As<std::string>(),
+                                                       static_cast<int>(size.x), static_cast<int>(size.y));
         const auto uvOf = [size](const Data& pixels) {
             const Rect rect = ReadRect(pixels);
             return Rect{rect.min / size, rect.max / size};
@@ -61,7 +87,8 @@ const Sprite& Get(std::string_view name) {
 
 const Sprite& White() {
     static const Texture texture(Bitmap{1, 1, {255, 255, 255, 255}});
-    static const Sprite sprite{.name = "white", .texture = &texture, .bounds = Rect::Around({0, 0}, Vec2(kArtUnitsPerWorldUnit))};
+    static const Sprite sprite{
+        .name = "white", .texture = &texture, .bounds = Rect::Around({0, 0}, Vec2(kArtUnitsPerWorldUnit))};
     return sprite;
 }
 

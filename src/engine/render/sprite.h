@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ struct Sprite {
         float left = 0, top = 0, right = 0, bottom = 0;
     };
 
+    /// A piece of a rectangle, and the fractions of the picture (from its bottom left) that fill it.
+    struct Cell {
+        Rect area;
+        Rect part{{0, 0}, {1, 1}};
+    };
+
     std::string name;
     const Texture* texture = nullptr;
     /// In fractions of the texture: `min` is the picture's top left corner, `max` its bottom right.
@@ -32,6 +39,8 @@ struct Sprite {
     Vec2 size() const { return bounds.size(); }
     /// The texture coordinates at the given fractions of the picture, counted from its bottom left.
     Vec2 UvAt(Vec2 fraction) const { return uv.At({fraction.x, 1 - fraction.y}); }
+    /// The nine-slice over `rect`, whose borders shrink if it is too small. Cells may be without area.
+    std::array<Cell, 9> Sliced(const Rect& rect, float borderScale) const;
 };
 
 /// The baked sprites by name ("ui/icons/gem"). They last as long as the program.

@@ -1,0 +1,42 @@
+#include "game/foundation/boards/popups.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace hk {
+
+bool Popup_UIs::IsPopupOpening(std::string_view popupName) {
+    const Object* popup = Instance->FindPopup(popupName);
+    return popup && popup->activeSelf();
+}
+
+Object* Popup_UIs::TopPopup() {
+    for (Object* popup : std::views::reverse(Instance->dicPopups_))
+        if (popup->activeSelf()) return popup;
+    return nullptr;
+}
+
+void Popup_UIs::PushNoticeTo(Object& target) {
+    if (auto* popup = target.Get<IPopup>()) popup->InitPopup();
+    for (int i = 0; i < target.childCount(); ++i) PushNoticeTo(target.child(i));
+}
+
+void Popup_UIs::Awake() {
+    for (Object* child : object().children()) {
+        if (!child->Get<IPopup>()) continue;
+        if (FindPopup(child->name()))
+            throw std::logic_error(child->Path() + ": there is another popup of this name");
+        dicPopups_.push_back(child);
+    }
+}
+
+void Popup_UIs::Start() {
+    for (Object* popup : dicPopups_) PushNoticeTo(*popup);
+}
+
+Object* Popup_UIs::FindPopup(std::string_view popupName) const {
+    const auto found = std::ranges::find(dicPopups_, popupName, &Object::name);
+    return found == dicPopups_.end() ? nullptr : *found;
+}
+
+}  // namespace hk
