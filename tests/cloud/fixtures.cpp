@@ -11,8 +11,8 @@ namespace hk::cloud {
 namespace {
 
 std::string CallHelper(std::string_view function, const std::filesystem::path& folder) {
-    return Shell(fmt::format(R"(bash -c 'source "$0" && {} "$1"' '{}' '{}')", function, CLOUD_HELPER,
-                             folder.string()));
+    return Shell(fmt::format(R"(bash -c 'source "$0" && {} "$1"' '{}' '{}')", function,
+                             BesideTests("cloud-tests.sh"), folder.string()));
 }
 
 }  // namespace
@@ -50,6 +50,10 @@ std::string Dump(const ScratchDatabase& database) {
         for (const auto& row : connection->Run(query)) text += fmt::format("{}\n", fmt::join(row, " "));
     }
     return text;
+}
+
+std::string BesideTests(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
 std::string Shell(const std::string& command) {

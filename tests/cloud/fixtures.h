@@ -40,6 +40,9 @@ private:
 /// Every stored row as text, to show that something changed nothing.
 std::string Dump(const ScratchDatabase& database);
 
+/// The path of a file that the build put beside this program.
+std::string BesideTests(const std::string& name);
+
 /// Runs a shell command and returns what it printed. Throws if it fails.
 std::string Shell(const std::string& command);
 

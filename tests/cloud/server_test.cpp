@@ -21,7 +21,8 @@ using testing::HasSubstr;
 const std::string kResults = "Tournament/normal/playerDatas/";
 
 std::string ServerCommand(const ScratchDatabase& database, const std::string& arguments) {
-    return fmt::format("'{}' --database '{}' {}", CLOUD_SERVER, database.location(), arguments);
+    return fmt::format("'{}' --database '{}' {}", BesideTests("heartkeep-server"), database.location(),
+                       arguments);
 }
 
 /// The real program, on free ports. It is killed without warning when this goes.
