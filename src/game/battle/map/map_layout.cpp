@@ -20,7 +20,7 @@ constexpr float kPixelsPerUnit = 100.0f;
 constexpr float kDefaultRounding = 1.5f;
 /// Flags in a bend are about this far apart, so that even the inner lane keeps all of its points.
 constexpr float kFlagSpacing = 0.45f;
-constexpr float kLeastFlagSpacing = 0.25f;
+constexpr float kLeastFlagSpacing = 0.4f;
 
 /// Tiled keeps custom properties in a list of its own, which it leaves out when it is empty.
 template <class T>
