@@ -30,7 +30,10 @@ public:
 
     /// From the beginning.
     void Play();
-    void Stop() { state_ = State::stopped; }
+    void Stop() {
+        state_ = State::stopped;
+        time_ = 0;
+    }
     void Pause();
     void UnPause();
     /// False while paused, too.

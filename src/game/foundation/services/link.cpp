@@ -1,5 +1,6 @@
 #include "game/foundation/services/link.h"
 
+#include "game/foundation/popups/game_notice.h"
 #include "game/foundation/state/game_datas.h"
 #include "game/foundation/text/format.h"
 #include "platform/services.h"
@@ -43,6 +44,12 @@ std::string GetLinkMail(std::string_view topic) {
     const std::string subject = Format("{0} - {1}", platform::kProductName, topic);
     return Format("mailto:{2}?subject={0}&body={1}", EscapeUrlValue(subject), EscapeUrlValue(FeedbackBody()),
                   recipients);
+}
+
+bool Open(std::string_view url) {
+    const bool opened = Services::Get().desktop().OpenUrl(url);
+    if (!opened) GameNotice::PushNoticeCommingSoon();
+    return opened;
 }
 
 }  // namespace hk::Link

@@ -45,11 +45,4 @@ private:
     Routine IEAnswer(Answer onSuccess, bool success);
 };
 
-namespace GameService {
-
-/// Signs in behind the busy overlay. After a failure the player may try again; `onFail` runs when they give
-/// up.
-void SignInService(Action onSuccess, Action onFail = {});
-
-}  // namespace GameService
 }  // namespace hk

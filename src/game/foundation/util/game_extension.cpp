@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "game/foundation/widgets/switch_off.h"
+
 namespace hk {
 
 std::string GameExtension::ConvertToShortNumber(double value) {
@@ -30,6 +32,11 @@ std::string GameExtension::ColorCode(Color color) {
 void GameExtension::LookAt(Object& object, Vec2 startDirection, Vec2 point) {
     const Vec2 direction = Normalized(point - object.position());
     object.transform().SetRotation(Quaternion2D::FromToRotation(startDirection, direction));
+}
+
+void GameExtension::SetOff(Object& object, float time, float z) {
+    object.transform().SetLocalZ(object.transform().localZ() + z);
+    object.GetOrAdd<ObjectActivate>().SetOff(time);
 }
 
 float GameExtension::GetLengthPath(std::span<const Vec2> points) {
