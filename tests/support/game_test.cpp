@@ -39,6 +39,10 @@ void GameTest::Start(DateTime now) {
     services_.emplace(
         platform::Services::Options{.dataDir = folder_.path(), .scriptedNow = now, .headless = true});
     world_.emplace();
+    // The nameless scene that a world starts with is never reported as unloaded, so tests get a real one.
+    world_->AddScene("Test", [](Object&) {});
+    world_->LoadScene("Test");
+    world_->Step();
     StaticInitial::Init();
 }
 
