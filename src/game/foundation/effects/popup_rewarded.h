@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/boards/popups.h"
+#include "game/foundation/rewards/gift.h"
+
+namespace hk {
+
+class RewardsList;
+class Skeleton;
+
+/// Opens a chest and lists gifts, in real time. It grants each of them exactly once: when it closes, when it
+/// is given others, or when the scene or the game ends under it.
+class PopupRewarded final : public Component, public IPopup {
+public:
+    std::string stateAppear = "appear";
+    std::string stateOpen = "open";
+    std::string stateIdleOpen = "idle_open";
+    Ref<Skeleton> skeletonGraphic;
+    Ref<Object> circleMagic;
+    Ref<RewardsList> rewardsList;
+
+    void InitPopup() override {}
+    void Setup(std::vector<Gift> gifts);
+
+private:
+    void OnDisable() override;
+
+    Routine IEOpenBox();
+    float Play(const std::string& state, bool loop);
+    void Grant(bool withEffects);
+    void ShowEffect(const Gift& gift);
+
+    std::vector<Gift> gifts_;
+};
+
+void BuildPopupRewarded(Object& root);
+
+}  // namespace hk
