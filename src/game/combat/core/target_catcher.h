@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/pointer.h"
 #include "engine/scene/object.h"
 
 namespace hk {
@@ -10,5 +11,18 @@ namespace TargetSelected {
 inline Ref<Object> target;
 
 }  // namespace TargetSelected
+
+/// Lets the player mark its enemy by tapping it.
+class TargetCatcher final : public Component, public IPointerClickHandler {
+public:
+    Ref<Object> selectedObj;
+
+    void Selected(bool value) const { selectedObj->SetActive(value); }
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    void Awake() override { Selected(false); }
+    void OnDisable() override;
+};
 
 }  // namespace hk
