@@ -1,0 +1,15 @@
+#include "engine/scene/template.h"
+#include "game/battle/map/path_line.h"
+#include "game/combat/core/unit_builder.h"
+#include "game/combat/effects/effects.h"
+#include "game/scenes/game.h"
+
+namespace hk {
+
+void RegisterTemplates() {
+    RegisterEffectTemplates();
+    RegisterStatusTemplates();
+    Templates::Add("PathLine", BuildPathLine);
+}
+
+}  // namespace hk

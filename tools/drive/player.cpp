@@ -1,0 +1,118 @@
+#include "drive/player.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/raycast.h"
+#include "engine/render/camera.h"
+
+namespace hk::drive {
+namespace {
+
+using Action = TouchInput::Action;
+constexpr int kGestureFrames = 12;
+
+void CollectActive(Object& parent, std::string_view path, std::vector<Object*>& found) {
+    const std::string_view name = path.substr(0, path.find('/'));
+    for (Object* child : parent.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (child->name() == path) found.push_back(child);
+        CollectActive(*child, name != path && child->name() == name ? path.substr(name.size() + 1) : path, found);
+    }
+}
+
+}  // namespace
+
+Player::Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 screenSize)
+    : game_(options, seed), dice_(~seed), errorsAtStart_(Log::errorCount()) {
+    Screen::SetSize(screenSize);
+}
+
+void Player::Enter(const std::string& scene) {
+    game_.Enter(scene);
+    Step();
+}
+
+void Player::Step() {
+    game_.Step();
+    if (Log::errorCount() != errorsAtStart_) throw std::runtime_error("the game logged an error");
+}
+
+void Player::Wait(float seconds) {
+    for (int frames = RoundToInt(seconds * Time::kFramesPerSecond); frames > 0; --frames) Step();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (const double deadline = Time::realNow() + seconds; !condition(); Step()) {
+        if (Time::realNow() >= deadline) return false;
+    }
+    return true;
+}
+
+std::vector<Object*> Player::FindAll(std::string_view path) {
+    std::vector<Object*> found;
+    CollectActive(World::Current().scene(), path, found);
+    CollectActive(World::Current().persistent(), path, found);
+    return found;
+}
+
+std::optional<Vec2> Player::TapPoint(std::string_view path) {
+    for (Object* object : FindAll(path)) {
+        if (const auto point = FindTapPoint(*object)) return point;
+    }
+    return std::nullopt;
+}
+
+void Player::Tap(Vec2 point) {
+    for (const Action action : {Action::Down, Action::Up}) {
+        Input::Push(TouchInput{action, point});
+        Step();
+        Step();
+    }
+}
+
+bool Player::TryTap(Object& target) {
+    const auto point = FindTapPoint(target);
+    if (point) Tap(*point);
+    return point.has_value();
+}
+
+bool Player::TryTap(std::string_view path) {
+    const auto point = TapPoint(path);
+    if (point) Tap(*point);
+    return point.has_value();
+}
+
+void Player::Drag(Vec2 from, Vec2 to) {
+    Input::Push(TouchInput{Action::Down, from});
+    for (int frame = 1; frame <= kGestureFrames; ++frame) {
+        Step();
+        Input::Push(TouchInput{Action::Move, Lerp(from, to, static_cast<float>(frame) / kGestureFrames)});
+    }
+    Wait(0.1f);  // come to rest, or a list would fling on
+    Input::Push(TouchInput{Action::Up, to});
+    Step();
+    Step();
+}
+
+void Player::Pinch(float factor) {
+    const auto fingers = [this](Action action, float spread) {
+        const Vec2 offset{Screen::size().x / 8 * spread, 0};
+        Input::Push(TouchInput{action, Screen::rect().center() - offset, 1});
+        Input::Push(TouchInput{action, Screen::rect().center() + offset, 2});
+        Step();
+    };
+    fingers(Action::Down, 1);
+    for (int frame = 1; frame <= kGestureFrames; ++frame) {
+        fingers(Action::Move, Lerp(1.0f, factor, static_cast<float>(frame) / kGestureFrames));
+    }
+    fingers(Action::Up, factor);
+}
+
+Window& Player::window() {
+    if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = Screen::size(), .offscreen = true});
+    return *window_;
+}
+
+}  // namespace hk::drive

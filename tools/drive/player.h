@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/app/window.h"
+#include "game/scenes/game.h"
+
+namespace hk::drive {
+
+/// A pair of hands and eyes on the real game. It acts only through pointer events, and runs frames as
+/// fast as it can. Whatever it cannot do, and any error that the game logs, throws.
+class Player {
+public:
+    Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 screenSize);
+
+    /// Boots if need be, and runs the first frame of the scene.
+    void Enter(const std::string& scene);
+    void Step();
+    void Wait(float seconds);
+    /// False if `condition` does not come to hold within that many seconds.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    /// The active objects of that name; "Board/Close" looks for "Close" inside "Board".
+    static std::vector<Object*> FindAll(std::string_view path);
+    /// Where a tap would reach an object of that name now.
+    static std::optional<Vec2> TapPoint(std::string_view path);
+
+    // Screen points are in pixels, y up.
+    void Tap(Vec2 point);
+    /// False, with nothing done, if no tap can reach the target.
+    bool TryTap(Object& target);
+    bool TryTap(std::string_view path);
+    void Drag(Vec2 from, Vec2 to);
+    /// Spreads two fingers to `factor` times their distance, in the middle of the screen.
+    void Pinch(float factor);
+
+    /// The window that screenshots are drawn in, opened when first asked for.
+    Window& window();
+    /// The player's own dice, which leave the game's alone.
+    RandomStream& dice() { return dice_; }
+
+private:
+    std::unique_ptr<Window> window_;
+    Game game_;
+    RandomStream dice_;
+    int errorsAtStart_;
+};
+
+}  // namespace hk::drive
