@@ -6,15 +6,23 @@
 #include "engine/app/window.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
+#include "game/foundation/ads/ad_providers.h"
 #include "game/foundation/state/static_initial.h"
+#include "game/scenes/start/start_scene.h"
 
 namespace hk {
 namespace {
 
-void RegisterScenes(World& /*world*/) {}
+void RegisterScenes(World& world) {
+    world.AddScene(kStartScene, BuildStartScene);
+}
 
 /// What runs once, before the first scene: the objects that live across scenes, and the hooks between them.
-void Boot() { StaticInitial::Init(); }
+void Boot() {
+    StaticInitial::Init();
+    PrimaryAds::CreateInstance();
+    VideoAdsStub::CreateInstance();
+}
 
 }  // namespace
 
