@@ -117,4 +117,11 @@ Object& AddEffect(Object& parent, std::string_view name) {
     });
 }
 
+void ReleaseEffect(Ref<Object>& effect) {
+    Object* shown = std::exchange(effect, nullptr);
+    if (!shown) return;
+    shown->SetActive(false);
+    shown->SetParent(nullptr);
+}
+
 }  // namespace hk

@@ -14,4 +14,7 @@ void RegisterEffectTemplates();
 /// Gives `parent` a child that shows the effect whenever it is switched on, such as a shot's trail.
 Object& AddEffect(Object& parent, std::string_view name);
 
+/// Takes a pooled effect off the object that it was shown on, and forgets it. Harmless for none.
+void ReleaseEffect(Ref<Object>& effect);
+
 }  // namespace hk

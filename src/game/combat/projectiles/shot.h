@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/scene/template.h"
+#include "game/combat/core/find_target.h"
+#include "game/combat/core/hit.h"
+
+// What the towers' shots have in common. All are pooled, and each use sets every field that it reads.
+
+namespace hk {
+
+class TargetMovement;
+
+/// The stun that a shot may carry.
+struct StunData {
+    bool on = false;
+    float seconds = 0;
+
+    void Apply(Object& target) const;
+};
+
+/// Freezes `target`, if it is something that freezes.
+void FreezeTarget(Object& target, float seconds);
+
+/// A shot, drawn facing right, that flies at one target until it gets there and then switches itself off.
+class HomingShot : public Component {
+public:
+    Damager damager;
+    /// Shown where it arrives, if set.
+    const Template* impactSource = nullptr;
+
+    void Fire(Object& target);
+
+protected:
+    /// `sound` is played at each launch; empty for none.
+    explicit HomingShot(std::string_view sound = {}) : sound_(sound) {}
+
+    virtual void Arrive(Object& target) { Hit(target, damager); }
+
+private:
+    void Awake() override;
+
+    std::string_view sound_;
+    TargetMovement* movement_ = nullptr;
+};
+
+/// A shot or a patch of ground that acts on every opponent within `range` of itself.
+class AreaShot : public Base_FindTarget {
+public:
+    Damager damager;
+    float range = 0;
+    MovementTypes typeTargets;
+
+    float Range() const final { return range; }
+    const MovementTypes& TypeTargets() const final { return typeTargets; }
+
+protected:
+    void HitAll(const StunData& stun = {}) const;
+};
+
+struct HomingLook {
+    /// A part of the sheet "field/tower_shots".
+    std::string_view sprite;
+    float speed = 0;
+    /// Names of effects; empty for none.
+    std::string_view impact{};
+    std::string_view trail{};
+};
+
+/// Gives the object of `shot` its mover, its picture and its effects. Returns the picture's object.
+Object& BuildHomingShot(HomingShot& shot, const HomingLook& look);
+
+/// A child named "Body" that shows a part of the sheet "field/tower_shots".
+SpriteRenderer& AddShotSprite(Object& parent, std::string_view part, int order);
+
+}  // namespace hk
