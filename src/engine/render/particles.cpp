@@ -1,5 +1,7 @@
 #include "engine/render/particles.h"
 
+#include "engine/core/ease.h"
+
 namespace hk {
 namespace {
 
@@ -58,11 +60,14 @@ void ParticleEmitter::Draw(DrawList& list) {
         const Vec2 place = start + DirectionOf(direction) * (roll(style.speed) * coasted) + style.gravity * (age * age / 2);
         const float spin = roll(style.spin);
         const float turn = style.aligned ? direction : spin == 0 ? 0 : roll({0, 360});
-        const float scale = roll(style.scale) * Lerp(1.0f, style.growth, progress);
+        // What grows bursts out, and what shrinks keeps its size for a while: both read better than a steady change.
+        const float grown = style.growth > 1 ? ease::Out(progress) : ease::In(progress);
+        const float faded = InverseLerp(style.hold, 1, progress);
+        const float scale = roll(style.scale) * Lerp(1.0f, style.growth, grown);
 
         const Affine frame = (style.worldSpace ? particle.birthplace : transform().matrix()).Scaled(list.artScale);
         list.Add(sprite_, frame * Affine::From(place, turn + spin * age, Vec2(scale)),
-                 {.tint = Lerp(style.startColor, style.endColor, progress), .additive = style.additive});
+                 {.tint = Lerp(style.startColor, style.endColor, faded), .additive = style.additive});
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/combat/towers/tower_attack.h"
 
 #include "game/combat/core/animate.h"
-#include "game/combat/core/talent.h"
+#include "game/battle/talents/talent.h"
 #include "game/combat/towers/tower_states.h"
 #include "game/combat/towers/tower_view.h"
 #include "game/foundation/state/event_dispatcher.h"

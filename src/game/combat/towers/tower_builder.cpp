@@ -8,7 +8,6 @@
 #include "game/combat/towers/tower_view.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/draw_order.h"
-#include "game/foundation/kit/palette.h"
 #include "game/foundation/text/format.h"
 
 namespace hk {
@@ -38,7 +37,7 @@ void AddRangeCircles(Object& root) {
     auto& tower = root.Add<Tower>();
     tower.rangeObj = AddCircle(root, "Range", "field/tower_marks/range", Color::Hex(0xd8f0ff));
     tower.nextRangeObj = AddCircle(root, "NextRange", "field/tower_marks/next_range", Color::Hex(0xfff0a0));
-    tower.rangeScalerObj = AddCircle(root, "RangeScaler", "field/tower_marks/range", kit::kGold);
+    tower.rangeScalerObj = AddCircle(root, "RangeScaler", "field/tower_marks/range", Color::Hex(0xffd84d));
 }
 
 void AddLevelFrame(Object& root) {
@@ -61,7 +60,7 @@ void AddLevelPlate(Object& root, Tower_Data& data) {
     auto& label = plate.AddChild("TowerLevel").Add<Label>("", 25.0f);
     label.rectTransform().SetSize({42, 32});
     label.weight = FontWeight::Black;
-    label.color = kit::kCream;
+    label.color = Color::Hex(0xfff6e0);
     label.order = kLevelOrder;
     data.levelText = label;
 

@@ -13,8 +13,8 @@ namespace hk {
 void Tower_Activation::Update() {
     constexpr float kDebugSeconds = 5;
     if (!built_ || !GameSettings::Developer()) return;
-    if (Input::KeyDown(Key::A)) Deactivate(kDebugSeconds, "TowerDeactivate_Smoke");
-    if (Input::KeyDown(Key::B)) Deactivate(kDebugSeconds, "TowerDeactivate_Stun");
+    if (Input::KeyDown(KeyCode::A)) Deactivate(kDebugSeconds, "TowerDeactivate_Smoke");
+    if (Input::KeyDown(KeyCode::B)) Deactivate(kDebugSeconds, "TowerDeactivate_Stun");
 }
 
 Routine Tower_Activation::IEDeactivate(float time, std::string effectName) {
