@@ -13,7 +13,7 @@ float Eased(Ease ease, float t);
 
 /// A value at a moment; its ease leads to the next key.
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0.0f;
     T value{};
     Ease ease = Ease::smooth;
@@ -21,7 +21,7 @@ struct Key {
 
 /// Keys in order of time. A curve holds its first value before them and its last after them.
 template <class T>
-using Curve = std::vector<Key<T>>;
+using Curve = std::vector<Keyframe<T>>;
 
 /// The last key at or before `time`, or the first one. The curve must not be empty.
 template <class T>
@@ -35,9 +35,9 @@ std::size_t KeyIndexAt(const Curve<T>& curve, float time) {
 template <class T>
 T Sample(const Curve<T>& curve, float time) {
     const std::size_t index = KeyIndexAt(curve, time);
-    const Key<T>& from = curve[index];
+    const Keyframe<T>& from = curve[index];
     if (index + 1 == curve.size() || time <= from.time) return from.value;
-    const Key<T>& to = curve[index + 1];
+    const Keyframe<T>& to = curve[index + 1];
     const float share = Eased(from.ease, (time - from.time) / (to.time - from.time));
     return from.value * (1.0f - share) + to.value * share;
 }

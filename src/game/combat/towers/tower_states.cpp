@@ -13,12 +13,13 @@ namespace hk {
 void Tower_Activation::Update() {
     constexpr float kDebugSeconds = 5;
     if (!built_ || !GameSettings::Developer()) return;
-    if (Input::KeyDown(KeyCode::A)) Deactivate(kDebugSeconds, "TowerDeactivate_Smoke");
-    if (Input::KeyDown(KeyCode::B)) Deactivate(kDebugSeconds, "TowerDeactivate_Stun");
+    if (Input::KeyDown(Key::A)) Deactivate(kDebugSeconds, "TowerDeactivate_Smoke");
+    if (Input::KeyDown(Key::B)) Deactivate(kDebugSeconds, "TowerDeactivate_Stun");
 }
 
 Routine Tower_Activation::IEDeactivate(float time, std::string effectName) {
-    const auto effect = effects_.emplace(effects_.end(), PoolingManager::GetObjectPooled(effectName, object()));
+    const auto effect =
+        effects_.emplace(effects_.end(), PoolingManager::GetObjectPooled(effectName, object()));
     co_await Seconds(time);
     ReleaseEffect(*effect);
     effects_.erase(effect);
