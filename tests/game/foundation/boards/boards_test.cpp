@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/foundation/boards/loading.h"
 #include "game/foundation/boards/popups.h"
+#include "game/scenes/common.h"
 #include "support/game_test.h"
 
 namespace hk {
@@ -89,6 +90,13 @@ TEST_F(Boards, BoardThatClosesItselfAsItOpensIsClosed) {
     offer.expired = true;
     EXPECT_EQ(Play("B"), "+B-C-B+C =C") << "also when it was open already";
     EXPECT_FALSE(host().IsBoardOpening("B"));
+}
+
+TEST_F(Boards, BoardThatTheSceneLacksIsComingSoon) {
+    ChangeScene([](Object& next) { BuildCommon(next); });
+    EXPECT_EQ(host().OpenAndReturnBoard("BoardArena"), nullptr);
+    EXPECT_FALSE(host().IsBoardOpening());
+    EXPECT_TRUE(Popup_UIs::IsPopupOpening("PopupNotice"));
 }
 
 TEST_F(Boards, PopupsAreInitialisedOnceEvenIfNestedOrNeverShown) {
