@@ -1,0 +1,64 @@
+#include "game/menu/notice_popups.h"
+
+#include "engine/ui/toggle.h"
+#include "game/foundation/audio/audio_manager.h"
+#include "game/foundation/boards/loading.h"
+#include "game/foundation/state/game_datas.h"
+#include "game/foundation/state/game_setup.h"
+#include "game/menu/menu.h"
+
+namespace hk {
+namespace {
+
+constexpr Vec2 kButtonSize{380, 130};
+
+void AddMessage(Object& dialog, const char* key) {
+    kit::Paragraph(kit::Card(dialog, {788, 230}), "Message", kit::Key(key));
+}
+
+}  // namespace
+
+void PopupNoticeUpgrade::Continue() {
+    LoadingManager::LoadScene("GamePlay");
+}
+
+void PopupNoticeUpgrade::Upgrade() {
+    object().SetActive(false);
+    Menu::Instance->SelectTab(MenuTab::kTowers);
+}
+
+void DontShowAgainBoard::Start() {
+    const Ref<Toggle> toggle = object().GetInChildren<Toggle>();
+    toggle->SetIsOnWithoutNotify(GameDatas::IsDontShowAgain(boardID));
+    toggle->onValueChanged.Add(*this, [this](bool on) { GameDatas::SetDontShowAgain(boardID, on); });
+}
+
+kit::Widget<LinearLayout> AddDontShowAgain(Object& parent, BoardID boardID) {
+    auto row = kit::Row(parent, 20).Named("DontShowAgain");
+    auto knob = kit::Box(row, "Switch", {132, 110});
+    auto& toggle = row.Add<Toggle>();
+    toggle.offMark = kit::Picture(knob, "ui/controls/toggle_off", {132, 80});
+    toggle.onMark = kit::Picture(knob, "ui/controls/toggle_on", {132, 80});
+    toggle.onValueChanged.Add(toggle, [](bool) { AudioManager::PlaySoundStatic("click_ui"); });
+    kit::Label(row, "Caption", kit::Key("dont_show_again"), 36).Tint(kit::kMuted);
+    row.Add<DontShowAgainBoard>().boardID = boardID;
+    return row;
+}
+
+void BuildPopupNoticeUpgrade(Object& root) {
+    auto& popup = root.Add<PopupNoticeUpgrade>();
+    auto dialog = kit::Dialog(root, {900, 0}, {.title = kit::Key("title_notice_upgrade"), .closable = true});
+    auto picture = kit::Box(dialog, "Illustration", {788, 280});
+    kit::Rays(picture, 460);
+    kit::Picture(picture, "menu/tabs/towers", {250, 250});
+    kit::Icon(picture, "upgrade", 130).At(130, -60).Add<kit::Bob>(Vec2{0, 12}, 1.2f);
+    AddMessage(dialog, "notice_upgrade_towers");
+    AddDontShowAgain(dialog, BoardID::boardNoticeUpgrade);
+    auto buttons = kit::Row(dialog);
+    kit::Button(buttons, "PlayAnyway", kit::Key("play_anyway"), kit::Quiet, kButtonSize)
+        .OnClick(popup, &PopupNoticeUpgrade::Continue);
+    kit::Button(buttons, "GoUpgrade", kit::Key("upgrade"), kit::Go, kButtonSize)
+        .OnClick(popup, &PopupNoticeUpgrade::Upgrade);
+}
+
+}  // namespace hk

@@ -1,0 +1,70 @@
+#include "game/scenes/menu_scene.h"
+
+#include "game/foundation/popups/board_settings.h"
+#include "game/menu/feature_buttons.h"
+#include "game/menu/header.h"
+#include "game/menu/menu.h"
+#include "game/menu/menu_controller.h"
+#include "game/menu/notice_popups.h"
+#include "game/menu/stages/tab_home.h"
+
+namespace hk {
+namespace {
+
+class EmptyPage final : public Component, public IMenuItem {};
+
+void BuildEmptyPage(Object& page) {
+    page.Add<EmptyPage>();
+    AddPageBackground(page);
+}
+
+Object& AddPage(Object& pages, std::string name, const Builder& build) {
+    Object& page = kit::Box(pages, std::move(name)).Fill().Hidden();
+    build(page);
+    return page;
+}
+
+Menu& AddPagesAndBars(const Common& common) {
+    Object& pages = kit::Box(common.hud, "Pages").Fill({.top = kHeaderHeight, .bottom = kTabBarHeight});
+    AddHeader(common.hud, common.effects);
+    Menu& menu = AddTabBar(common.hud);
+    menu.tabs = {
+        AddPage(pages, "PageShop", BuildEmptyPage),
+
+        AddPage(pages, "PageTowers", BuildEmptyPage),
+        AddPage(pages, "PageHome", BuildTabHome),
+        AddPage(pages, "PageHeroes", BuildEmptyPage),
+        AddPage(pages, "PageArmoury", BuildEmptyPage),
+    };
+    // Awake from the start, since boards and guides look for what is on it.
+    menu.tabs[MenuTab::kHome]->SetActive(true);
+    return menu;
+}
+
+void AddCampaignScreens(const MenuScene& scene) {
+    scene.AddBoard("BoardSettings", BuildBoardSettings);
+    scene.AddBoard("BoardLanguage", BuildBoardLanguage);
+    scene.AddPopup("PopupNoticeUpgrade", BuildPopupNoticeUpgrade);
+}
+
+}  // namespace
+
+Object& MenuScene::ButtonOf(std::string_view boardName) const {
+    const std::string name = std::string("Open").append(boardName);
+    if (Object* button = hud.Find(name)) return *button;
+    throw std::out_of_range("the menu has no button " + name);
+}
+
+void MenuScene::AddNotice(Object& board, std::vector<EventID> events) const {
+    AddNoticeNode(ButtonOf(board.name()), board, std::move(events));
+}
+
+void BuildMenuScene(Object& scene) {
+    const Common common = BuildCommon(scene);
+    const MenuScene menu{common, AddPagesAndBars(common)};
+    AddCampaignScreens(menu);
+
+    scene.AddChild("Controller").Add<GameMenu_Controller>();
+}
+
+}  // namespace hk
