@@ -10,7 +10,7 @@
 #include "game/foundation/state/game_datas.h"
 #include "game/foundation/text/text.h"
 #include "game/foundation/widgets/image_widgets.h"
-#include "platform/services.h"
+#include "platform/clock.h"
 
 namespace hk {
 namespace {
@@ -33,7 +33,8 @@ constexpr std::array kOffers{
     Feature{"BoardBeginer", "gift", "feature_beginner", kit::Gold, ShownBy<ButtonBeginer>},
     Feature{"BoardBigSale", "sell", "feature_big_sale", kit::Gold, ShownBy<ButtonBigSale>},
     Feature{"BoardUnlockHeroPackage", "helmet", "feature_hero_pack", kit::Danger, ShownBy<ButtonHeroPackage>},
-    Feature{"BoardUnlockTowerPackage", "tower", "feature_tower_pack", kit::Danger, ShownBy<ButtonUnlockTowerPackage>},
+    Feature{"BoardUnlockTowerPackage", "tower", "feature_tower_pack", kit::Danger,
+            ShownBy<ButtonUnlockTowerPackage>},
     Feature{"BoardItemPackage", "bomb", "feature_item_pack", kit::Danger},
     Feature{"BoardRemoveAds", "no_ads", "feature_no_ads", kit::Purple},
 };
@@ -84,7 +85,8 @@ void OfferButton::SetTimeTarget(DateTime end) const {
 }
 
 bool ButtonBigSale::activate() const {
-    return GameDatas::IsBoughtBoard(BoardID::boardBeginer) && !timeTarget().IsZero() && OfferButton::activate();
+    return GameDatas::IsBoughtBoard(BoardID::boardBeginer) && !timeTarget().IsZero() &&
+           OfferButton::activate();
 }
 
 bool ButtonAds::activate() const {
@@ -96,7 +98,8 @@ bool ButtonTournament::activate() const {
 }
 
 void ButtonTournament::Play() {
-    if (!activate()) return GameNotice::PushNotice(Text("notice_unlockAtStage", GameDatas::stageUnlockTournament));
+    if (!activate())
+        return GameNotice::PushNotice(Text("notice_unlockAtStage", GameDatas::stageUnlockTournament));
     Board_UIs::Instance->OpenBoard("BoardTournament");
 }
 
@@ -121,7 +124,8 @@ NoticeNode& AddNoticeNode(Object& button, Object& target, std::vector<EventID> e
 void OpensBoard(Object& button, std::string boardName) {
     button.SetName("Open" + boardName);
     if (!button.Get<Button>()) kit::Tappable(button);
-    button.Require<Button>().OnClick(button, [name = std::move(boardName)] { Board_UIs::Instance->OpenBoard(name); });
+    button.Require<Button>().OnClick(button,
+                                     [name = std::move(boardName)] { Board_UIs::Instance->OpenBoard(name); });
 }
 
 void AddFeatureButtons(Object& area) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/object.h"
 #include "game/foundation/state/event_dispatcher.h"
 #include "platform/date_time.h"
 
@@ -33,8 +34,8 @@ public:
     void SetTimeTarget(DateTime end) const;
 
 protected:
-    explicit OfferButton(BoardID boardID,
-                         std::vector<EventID> events = {EventID::BoughtBoardChanged, EventID::TimeLifeBoardChanged})
+    explicit OfferButton(BoardID boardID, std::vector<EventID> events = {EventID::BoughtBoardChanged,
+                                                                         EventID::TimeLifeBoardChanged})
         : UIActivate(std::move(events)), boardID_(boardID) {}
 
 private:

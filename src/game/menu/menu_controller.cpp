@@ -8,7 +8,7 @@
 #include "game/foundation/state/game_datas.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/menu/feature_buttons.h"
-#include "platform/services.h"
+#include "platform/clock.h"
 
 namespace hk {
 namespace {
@@ -45,7 +45,8 @@ bool PopBoard(const Reminder& reminder) {
 
 /// An offer reminds of itself only while it runs, which it does from the player's first look at it.
 bool PopOffer(const Reminder& offer) {
-    return !GameDatas::IsBoughtBoard(offer.id) && platform::Now() < GameDatas::GetTimeLife(offer.id) && PopBoard(offer);
+    return !GameDatas::IsBoughtBoard(offer.id) && platform::Now() < GameDatas::GetTimeLife(offer.id) &&
+           PopBoard(offer);
 }
 
 }  // namespace
@@ -55,8 +56,8 @@ void GameMenu_Controller::Start() {
     PopIntroduceTournament();
     PopTournament();
     PopDailyGift();
-    for (const auto pop : std::array{PopBeginer, PopBigSale, PopHeroPackage, PopTowerPackage, PopPremiumPass, PopRate,
-                                     PopFirstReward, PopAds}) {
+    for (const auto pop : std::array{PopBeginer, PopBigSale, PopHeroPackage, PopTowerPackage, PopPremiumPass,
+                                     PopRate, PopFirstReward, PopAds}) {
         if (pop()) break;
     }
 }
