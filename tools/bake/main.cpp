@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Change this with the way of baking, to leave older results unused.
-constexpr std::string_view kRecipe = "1";
+constexpr std::string_view kRecipe = "2";
 
 std::string ReadFile(const fs::path& file) {
     std::ostringstream text;
@@ -54,7 +54,7 @@ std::vector<Atlas> FindAtlases(const fs::path& assets) {
         Atlas& atlas =
             atlases.try_emplace(kind == Atlas::Kind::pictures ? name : group, Atlas{group, kind, {}})
                 .first->second;
-        atlas.sheets.push_back({name, ReadFile(assets / "art" / file)});
+        atlas.sheets.push_back({name, ReadFile(assets / "art" / file), assets / "art" / file});
     }
     std::vector<Atlas> found;
     for (auto& [name, atlas] : atlases) found.push_back(std::move(atlas));

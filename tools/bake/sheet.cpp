@@ -35,7 +35,8 @@ std::vector<double> Numbers(std::string text) {
 std::vector<double> FourNumbers(const xmlNode& node, const char* name) {
     const std::string text = Attribute(node, name);
     std::vector<double> numbers = Numbers(text);
-    if (!text.empty() && numbers.size() != 4) throw std::runtime_error(std::string(name) + " needs four numbers");
+    if (!text.empty() && numbers.size() != 4)
+        throw std::runtime_error(std::string(name) + " needs four numbers");
     return numbers;
 }
 
@@ -49,7 +50,8 @@ std::array<double, 2> PivotOf(const xmlNode& group) {
     constexpr std::string_view kTranslate = "translate(";
     const std::string transform = Attribute(group, "transform");
     if (transform.empty()) return {0, 0};
-    if (!transform.starts_with(kTranslate)) throw std::runtime_error("a sprite's transform must begin with translate");
+    if (!transform.starts_with(kTranslate))
+        throw std::runtime_error("a sprite's transform must begin with translate");
     std::vector<double> offset = Numbers(transform.substr(kTranslate.size()));
     offset.resize(2);
     return {offset[0], offset[1]};
@@ -63,7 +65,9 @@ Picture Unpremultiplied(cairo_surface_t* surface) {
         const std::uint32_t value = *argb++;
         const std::uint32_t alpha = value >> 24;
         if (alpha == 0) continue;
-        const auto channel = [&](int shift) { return static_cast<std::uint8_t>((((value >> shift) & 0xffU) * 255 + alpha / 2) / alpha); };
+        const auto channel = [&](int shift) {
+            return static_cast<std::uint8_t>((((value >> shift) & 0xffU) * 255 + alpha / 2) / alpha);
+        };
         pixel = {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
     }
     return picture;
@@ -76,13 +80,18 @@ public:
         if (viewBox.empty()) throw std::runtime_error("the viewBox is missing");
         viewport_ = {viewBox[0], viewBox[1], viewBox[2], viewBox[3]};
         GError* error = nullptr;
-        handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sheet.svg.data()), sheet.svg.size(), &error));
+        handle_.reset(sheet.file.empty()
+                          ? rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sheet.svg.data()),
+                                                      sheet.svg.size(), &error)
+                          : rsvg_handle_new_from_file(sheet.file.c_str(), &error));
         Check(error);
     }
 
     Cut Whole() const {
         const auto [x, y, width, height] = viewport_;
-        return {sheet_.name, Render(nullptr, viewport_, ScaleOf(root_, 1)), {-width / 2, -height / 2, width, height},
+        return {sheet_.name,
+                Render(nullptr, viewport_, ScaleOf(root_, 1)),
+                {-width / 2, -height / 2, width, height},
                 FourNumbers(root_, "data-slice")};
     }
 
@@ -92,16 +101,19 @@ public:
         const double scale = ScaleOf(group, ScaleOf(root_, 1));
         const auto [pivotX, pivotY] = PivotOf(group);
         const std::vector<double> given = FourNumbers(group, "data-box");
-        RsvgRectangle box = given.empty() ? RoomFor(selector, scale)
-                                          : RsvgRectangle{pivotX + given[0], pivotY + given[1], given[2], given[3]};
+        RsvgRectangle box = given.empty()
+                                ? RoomFor(selector, scale)
+                                : RsvgRectangle{pivotX + given[0], pivotY + given[1], given[2], given[3]};
         Picture picture = Render(selector.c_str(), box, scale);
         if (given.empty()) {
             const Area ink = picture.Ink();
             picture = picture.Cropped(ink);
             box = {box.x + ink.x / scale, box.y + ink.y / scale, ink.width / scale, ink.height / scale};
         }
-        return {sheet_.name + "/" + id, std::move(picture),
-                {box.x - pivotX, pivotY - box.y - box.height, box.width, box.height}, FourNumbers(group, "data-slice")};
+        return {sheet_.name + "/" + id,
+                std::move(picture),
+                {box.x - pivotX, pivotY - box.y - box.height, box.width, box.height},
+                FourNumbers(group, "data-slice")};
     }
 
 private:
@@ -115,16 +127,20 @@ private:
         constexpr double kMargin = 24;
         RsvgRectangle ink{};
         GError* error = nullptr;
-        rsvg_handle_get_geometry_for_layer(handle_.get(), selector.c_str(), &viewport_, &ink, nullptr, &error);
+        rsvg_handle_get_geometry_for_layer(handle_.get(), selector.c_str(), &viewport_, &ink, nullptr,
+                                           &error);
         Check(error);
-        const auto side = [scale](double length) { return std::ceil((length + 2 * kMargin) * scale) / scale; };
+        const auto side = [scale](double length) {
+            return std::ceil((length + 2 * kMargin) * scale) / scale;
+        };
         return {std::floor(ink.x - kMargin), std::floor(ink.y - kMargin), side(ink.width), side(ink.height)};
     }
 
     Picture Render(const char* selector, const RsvgRectangle& box, double scale) const {
         const int width = std::max(1, static_cast<int>(std::lround(box.width * scale)));
         const int height = std::max(1, static_cast<int>(std::lround(box.height * scale)));
-        const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
         const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
         cairo_scale(cairo.get(), width / box.width, height / box.height);
         cairo_translate(cairo.get(), -box.x, -box.y);
@@ -147,13 +163,15 @@ private:
 std::vector<Cut> CutSheet(const Sheet& sheet) {
     std::string where = sheet.name + ".svg";
     try {
-        const Owned<xmlDoc, xmlFreeDoc> document(xmlReadMemory(sheet.svg.data(), static_cast<int>(sheet.svg.size()), where.c_str(), nullptr, XML_PARSE_NONET));
+        const Owned<xmlDoc, xmlFreeDoc> document(xmlReadMemory(
+            sheet.svg.data(), static_cast<int>(sheet.svg.size()), where.c_str(), nullptr, XML_PARSE_NONET));
         if (!document) throw std::runtime_error("is not well-formed");
         const xmlNode& root = *xmlDocGetRootElement(document.get());
         const Cutter cutter(sheet, root);
         std::vector<Cut> cuts;
         for (const xmlNode* node = root.children; node; node = node->next) {
-            const bool isGroup = node->type == XML_ELEMENT_NODE && std::string_view(reinterpret_cast<const char*>(node->name)) == "g";
+            const bool isGroup = node->type == XML_ELEMENT_NODE &&
+                                 std::string_view(reinterpret_cast<const char*>(node->name)) == "g";
             if (!isGroup || Attribute(*node, "id").empty()) continue;
             where = sheet.name + ".svg: " + Attribute(*node, "id");
             cuts.push_back(cutter.Part(*node));

@@ -11,6 +11,8 @@ namespace hk::bake {
 struct Sheet {
     std::string name;
     std::string svg;
+    /// Where it was read from, which lets it `<use>` shapes of the sheets beside it.
+    std::string file{};
 };
 
 /// One sprite, rendered.

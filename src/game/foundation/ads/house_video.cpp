@@ -39,7 +39,7 @@ struct Slide {
 };
 
 constexpr std::array kSlides{
-    Slide{"andor", "farios", "video_slogan_1", kit::Danger, kit::kGold},
+    Slide{"andor", "farios", "video_slogan_1", kit::Danger, kit::kAmber},
     Slide{"voka", "wukong", "video_slogan_2", kit::Blue, kit::kSky},
     Slide{"arine", "xRay", "video_slogan_3", kit::Purple, Color::Hex(0xff8fd0)},
 };

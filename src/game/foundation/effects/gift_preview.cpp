@@ -10,16 +10,17 @@ namespace {
 
 constexpr float kSecondsPerRow = 0.2f;
 
+/// Gold for what is kept for good; otherwise a colour that the icon stands out against.
 kit::Tone ToneOf(GiftKind kind) {
     switch (kind) {
         case GiftKind::hero:
         case GiftKind::tower: return kit::Gold;
         case GiftKind::gem:
-        case GiftKind::battlePassPoint: return kit::Purple;
-        case GiftKind::crystal: return kit::Blue;
-        case GiftKind::keySpin:
-        case GiftKind::luckyGrass: return kit::Danger;
-        case GiftKind::exp: return kit::Go;
+        case GiftKind::exp: return kit::Blue;
+        case GiftKind::crystal:
+        case GiftKind::luckyGrass: return kit::Purple;
+        case GiftKind::keySpin: return kit::Danger;
+        case GiftKind::battlePassPoint: return kit::Go;
         case GiftKind::item: break;
     }
     return kit::Quiet;

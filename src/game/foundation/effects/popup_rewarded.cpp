@@ -61,7 +61,7 @@ void PopupRewarded::ShowEffect(const Gift& gift) {
 
 void BuildPopupRewarded(Object& root) {
     auto& popup = root.Add<PopupRewarded>();
-    kit::Dim(root, 0.88f);
+    kit::Dim(root, 0.94f);
 
     auto magic = kit::Box(root, "CircleMagic").At(0, 330);
     magic.Add<kit::Entrance>(kit::Entrance::Style::pop);

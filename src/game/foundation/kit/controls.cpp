@@ -1,4 +1,4 @@
-#include "game/foundation/audio/audio_manager.h"
+#include "game/foundation/audio/sound_components.h"
 #include "game/foundation/kit/kit.h"
 #include "game/foundation/kit/tone_art.h"
 
@@ -11,18 +11,13 @@ constexpr float kButtonArtHeight = 124;
 /// A button's face sits above its middle, on a lip of this share of its height.
 constexpr float kLip = 0.14f;
 
-/// The sound of a button, and its grey look while it is off.
-class ButtonFeel final : public Component, public IDrawModifier {
+/// Greys a button while it is switched off.
+class GreyWhenOff final : public Component, public IDrawModifier {
 public:
     void Modify(DrawList& list) const override {
         // Tutorials switch buttons off without wanting it to show, and say so by a white tint.
         const auto& button = Require<hk::Button>();
         list.grey |= !button.interactable && button.disabledTint != kWhite;
-    }
-
-private:
-    void OnAdded() override {
-        Require<hk::Button>().onClick.Add(*this, [] { AudioManager::PlaySoundStatic("click_ui"); });
     }
 };
 
@@ -62,7 +57,8 @@ Widget<hk::Slider> Bar(Object& parent, std::string name, Vec2 size, Tone tone) {
 Widget<hk::Button> Tappable(Object& object) {
     auto& button = object.Add<hk::Button>();
     button.disabledTint = Color::Hex(0xd8d8e6);
-    object.Add<ButtonFeel>();
+    object.Add<ButtonSounds>();
+    object.Add<GreyWhenOff>();
     const Vec2 size = RectTransform::Of(object).size();
     object.Add<TouchArea>(std::clamp((kSmallestTouch - std::min(size.x, size.y)) / 2, 0.0f, 20.0f));
     return button;

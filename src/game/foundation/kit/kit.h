@@ -62,7 +62,7 @@ Widget<Image> Plate(Object& parent, Vec2 size);
 Widget<Image> Card(Object& parent, Vec2 size);
 /// A dark well sunk into a panel.
 Widget<Image> Inset(Object& parent, Vec2 size);
-/// The pointer under a "bubble" surface, `x` from its middle.
+/// The pointer under a "bubble" or "tooltip" surface, `x` from its middle.
 Widget<Image> BubbleTail(Object& bubble, float x);
 /// The coloured frame behind an item, a gift or a portrait.
 Widget<Image> Frame(Object& parent, Tone tone, Vec2 size = {160, 160});
@@ -71,7 +71,7 @@ Widget<Image> Highlight(Object& parent);
 Widget<Image> Divider(Object& parent, float width = 480);
 Widget<Image> Glow(Object& parent, float size, Color color = kGold);
 /// A slowly turning sunburst, to put behind a prize.
-Widget<RectTransform> Rays(Object& parent, float size, Color color = kGold);
+Widget<RectTransform> Rays(Object& parent, float size, Color color = kAmber);
 /// Stars that twinkle and rise within `radius` of the parent's centre.
 Widget<RectTransform> Sparkles(Object& parent, float radius, Color color = kCream);
 /// The red dot on the parent's top right corner.

@@ -18,6 +18,8 @@ inline constexpr Color kInkSoft = Color::Hex(0x7f5c3e);
 inline constexpr Color kInkGood = Color::Hex(0x2f8a2a);
 inline constexpr Color kInkBad = Color::Hex(0xc2263c);
 
+/// Golden light; a paler yellow turns olive over the night.
+inline constexpr Color kAmber = Color::Hex(0xffab38);
 inline constexpr Color kOutline = Color::Hex(0x2b2438);
 inline constexpr Color kNight = Color::Hex(0x0f1026);
 

@@ -85,7 +85,7 @@ Widget<Image> Inset(Object& parent, Vec2 size) {
 
 Widget<Image> BubbleTail(Object& bubble, float x) {
     // Sunk into the bubble just far enough to hide its outline.
-    return Picture(bubble, "ui/panels/bubble_tail").Pin(Align::Bottom, x, -11);
+    return Picture(bubble, bubble.Require<Image>().sprite->name + "_tail").Pin(Align::Bottom, x, -11);
 }
 
 Widget<Image> Frame(Object& parent, Tone tone, Vec2 size) {

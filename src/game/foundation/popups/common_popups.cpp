@@ -71,7 +71,7 @@ void BuildPopupConfirm(Object& root) {
 void BuildDescription(Object& root) {
     auto& popup = root.Add<Description>();
     CloseOnAnyTap(root);
-    auto bubble = kit::Surface(root, "bubble", {560, 340}).Named("Bubble");
+    auto bubble = kit::Surface(root, "tooltip", {560, 340}).Named("Bubble");
     bubble->raycastTarget = false;
     bubble.Add<kit::Entrance>();
     popup.body = bubble;
@@ -84,7 +84,7 @@ void BuildDescription(Object& root) {
 void BuildPopupDescription(Object& root) {
     auto& popup = root.Add<PopupDescription>();
     CloseOnAnyTap(root);
-    auto card = kit::Card(root, {560, 260});
+    auto card = kit::Surface(root, "tooltip", {560, 260});
     card->raycastTarget = false;
     card.Add<kit::Entrance>();
     popup.board = card;
