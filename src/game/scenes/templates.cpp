@@ -2,6 +2,7 @@
 #include "game/battle/map/path_line.h"
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/effects/effects.h"
+#include "game/combat/towers/tower_templates.h"
 #include "game/scenes/game.h"
 
 namespace hk {
@@ -9,6 +10,7 @@ namespace hk {
 void RegisterTemplates() {
     RegisterEffectTemplates();
     RegisterStatusTemplates();
+    RegisterTowerTemplates();
     Templates::Add("PathLine", BuildPathLine);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/object.h"
 
 namespace hk {
@@ -23,6 +21,10 @@ public:
 /// begins anywhere else closes them.
 class TowerHandleTable : public Component {
 public:
+    /// In world units: how far from its middle the buttons stand, and how far they reach.
+    static constexpr float kRadius = 1.8f;
+    static constexpr float kReach = 2.6f;
+
     /// The part that holds the buttons. It leaves the point as far as it must to stay on the screen.
     Ref<Object> ring;
     /// While true the menu ignores every `Setup`, so it neither closes nor moves.
@@ -41,8 +43,9 @@ private:
     void Update() override;
 };
 
-/// Shows a short notice over the point.
-void ShowTowerNotice(const TowerPoint& point, const std::string& text);
-void ShowNotEnoughGold(const TowerPoint& point);
+/// Where the interface's camera shows the point.
+Vec2 InterfacePosition(const TowerPoint& point);
+/// The nearest place at which a box of the interface lies wholly on the screen.
+Vec2 KeptOnScreen(Vec2 center, Vec2 halfSize);
 
 }  // namespace hk
