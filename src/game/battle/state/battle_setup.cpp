@@ -1,0 +1,39 @@
+#include "game/battle/state/battle_setup.h"
+
+#include "engine/audio/audio.h"
+#include "engine/scene/template.h"
+#include "game/battle/state/battle_controller.h"
+#include "game/battle/state/map_save.h"
+#include "game/foundation/audio/audio_manager.h"
+#include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/state/event_dispatcher.h"
+#include "game/foundation/state/game_setup.h"
+
+namespace hk {
+
+void GamePlay_LoadMap::Awake() {
+    const MapDatabase* map = ResourcesData::GetMapDatabase(GameSetup::stageSelected);
+    if (!map) throw std::runtime_error("there is no stage " + std::to_string(GameSetup::stageSelected));
+    map->source->Instantiate();
+}
+
+void GamePlay_LoadSave::Start() {
+    if (!MapSave::current) return;
+}
+
+Routine GamePlay_SoundTracks::IEAction() {
+    constexpr int kShortestRest = 10;
+    constexpr int kLongestRest = 19;
+    while (!GamePlay_Controller::HasEnded()) {
+        const AudioPackClip* pack = AudioManager::FindPack(Random::Pick(packs));
+        AudioManager::PlayMusicStatic(pack);
+        const auto rest = static_cast<float>(Random::Range(kShortestRest, kLongestRest + 1));
+        co_await RealSeconds((pack ? pack->audioClip->seconds : 0) + rest);
+    }
+}
+
+void GamePlay_AutoSave::Start() {
+    EventDispatcher::AddEvent(EventID::WaveChanged, *this, [] {});
+}
+
+}  // namespace hk
