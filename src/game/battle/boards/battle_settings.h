@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/foundation/popups/board_settings.h"
+
+namespace hk {
+
+/// The pause board: the volumes, and leaving or restarting the battle, each after a confirmation.
+class BoardSettingsGamePlay final : public BoardSettings {
+public:
+    void Quit();
+    void PlayAgain();
+};
+
+void BuildBoardSettingsGamePlay(Object& root);
+
+}  // namespace hk

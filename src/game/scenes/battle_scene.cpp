@@ -1,0 +1,98 @@
+#include "game/scenes/battle_scene.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/renderer.h"
+#include "game/battle/boards/battle_settings.h"
+#include "game/battle/boards/enemy_preview.h"
+#include "game/battle/boards/purse.h"
+#include "game/battle/boards/result_boards.h"
+#include "game/battle/camera/camera_control.h"
+#include "game/battle/camera/camera_moves.h"
+#include "game/battle/drag/get_object.h"
+#include "game/battle/hud/buttons.h"
+#include "game/battle/hud/counters.h"
+#include "game/battle/hud/notice_popup.h"
+#include "game/battle/map/map_layout.h"
+#include "game/battle/state/battle_controller.h"
+#include "game/battle/state/battle_data.h"
+#include "game/battle/state/battle_setup.h"
+#include "game/battle/waves/direct.h"
+#include "game/battle/waves/spawn_enemies.h"
+#include "game/combat/navigation/wayfold.h"
+#include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/draw_order.h"
+#include "game/foundation/effects/effect_manager.h"
+#include "game/foundation/kit/kit.h"
+#include "game/foundation/widgets/objects_manager.h"
+#include "game/foundation/widgets/safe_area.h"
+#include "game/scenes/common.h"
+
+namespace hk {
+namespace {
+
+void BuildMap(Object& root, int stage) {
+    const MapLayout layout = ReadMapLayout(Assets::root() / MapFile(stage));
+    if (Camera_Movement::Instance) Camera_Movement::Instance->bounds = {-layout.cameraExtents, layout.cameraExtents};
+    root.AddChild("Ground").Add<SpriteRenderer>(GroundSprite(stage), DrawOrder::kGround);
+    AddMap(root, layout);
+
+    std::vector<MapLayout::Polygon> obstacles;
+    for (const MapLayout::Area& area : layout.obstacles) obstacles.push_back(area.points);
+    AddNavigation(root, layout.outline, obstacles);
+}
+
+/// The order matters: the map needs the camera awake, and the HUD's first frame needs the waves counted.
+void AddManagers(Object& scene, const Common& common) {
+    Object& rig = scene.AddChild("CameraRig");
+    common.mainCamera.object().SetParent(&rig);
+    BuildCameraRig(rig);
+
+    Object& manager = scene.AddChild("Battle");
+    manager.Add<GamePlay_Controller>();
+    manager.Add<GamePlay_Data>().sosObj = AddLifeWarning(common.hud);
+    manager.Add<GamePlay_SpawnEnemies>();
+    manager.Add<GamePlay_LoadMap>();
+    manager.Add<GamePlay_LoadSave>();
+    manager.Add<GamePlay_AutoSave>();
+    manager.Add<GamePlay_SoundTracks>().packs = {"battle_sound_track_1", "battle_sound_track_2", "battle_sound_track_3"};
+
+    scene.AddChild("Markers").Add<ObjectsManager>();
+    Canvas::RootOf(common.hud)->object().SetAsLastSibling();
+}
+
+/// From back to front.
+void AddHud(const Common& common) {
+    AddDragController(common.hud);
+    AddWaveIndicators(common.hud);
+    auto safe = kit::Box(common.hud, "SafeArea").Fill();
+    safe.Add<SafeArea>();
+    common.effects.goldTrans = AddBattleCounters(safe);
+    AddBattleButtons(safe);
+}
+
+void AddScreens(const Common& common) {
+    common.AddBoard("BoardEnemiesStatistics", BuildBoardEnemiesStatistics);
+    common.AddBoard("BoardSettings", BuildBoardSettingsGamePlay);
+    common.AddBoard("BoardVictory", BuildBoardVictory);
+    common.AddBoard("BoardDefeat", BuildBoardDefeat);
+    common.AddBoard("BoardUpdateTournament", BuildBoardUpdateTournament);
+    AddPurse(common.boards, common.effects);
+    common.AddPopup("NoticePopup", BuildNoticePopup);
+}
+
+}  // namespace
+
+void BuildBattleScene(Object& scene) {
+    const Common common = BuildCommon(scene);
+    AddManagers(scene, common);
+    AddHud(common);
+    AddScreens(common);
+}
+
+void RegisterMapTemplates() {
+    for (const MapDatabase* map : ResourcesData::GetMapDatabases()) {
+        Templates::Add("Map_" + std::to_string(map->stage), [stage = map->stage](Object& root) { BuildMap(root, stage); });
+    }
+}
+
+}  // namespace hk
