@@ -13,7 +13,8 @@ namespace {
 Arguments Split(const std::string& line) {
     std::istringstream stream(line);
     Arguments words;
-    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
     return words;
 }
 
@@ -23,6 +24,7 @@ Script::Script(Player& player) {
     AddGestureWords(*this, player);
     AddCheckWords(*this, player);
     AddGameWords(*this, player);
+    AddBattleWords(*this, player);
 }
 
 void Script::AddCommand(const std::string& usage, Command command) {
@@ -32,7 +34,9 @@ void Script::AddCommand(const std::string& usage, Command command) {
     words_[parts[0]] = {usage, parts.size() - 1 - optional, most, std::move(command)};
 }
 
-void Script::AddValue(std::string name, Value value) { values_[std::move(name)] = std::move(value); }
+void Script::AddValue(std::string name, Value value) {
+    values_[std::move(name)] = std::move(value);
+}
 
 std::string Script::Read(const std::string& value) const {
     const std::size_t dot = value.find('.');
@@ -48,7 +52,8 @@ void Script::RunLine(const std::string& line) {
     if (found == words_.end()) throw std::runtime_error("unknown word");
     const Word& word = found->second;
     const Arguments arguments(words.begin() + 1, words.end());
-    if (arguments.size() < word.fewest || arguments.size() > word.most) throw std::runtime_error("usage: " + word.usage);
+    if (arguments.size() < word.fewest || arguments.size() > word.most)
+        throw std::runtime_error("usage: " + word.usage);
     word.command(arguments);
 }
 
@@ -67,7 +72,8 @@ void Script::Run(std::istream& lines) {
 double ToNumber(const std::string& text) {
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size()) throw std::runtime_error("\"" + text + "\" is not a number");
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw std::runtime_error("\"" + text + "\" is not a number");
     return number;
 }
 

@@ -52,5 +52,6 @@ double ToNumber(const std::string& text);
 void AddGestureWords(Script& script, Player& player);
 void AddCheckWords(Script& script, Player& player);
 void AddGameWords(Script& script, Player& player);
+void AddBattleWords(Script& script, Player& player);
 
 }  // namespace hk::drive

@@ -16,6 +16,7 @@
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/state/battle_setup.h"
+#include "game/battle/towers/tower_point.h"
 #include "game/battle/waves/direct.h"
 #include "game/battle/waves/spawn_enemies.h"
 #include "game/combat/navigation/wayfold.h"
@@ -32,9 +33,11 @@ namespace {
 
 void BuildMap(Object& root, int stage) {
     const MapLayout layout = ReadMapLayout(Assets::root() / MapFile(stage));
-    if (Camera_Movement::Instance) Camera_Movement::Instance->bounds = {-layout.cameraExtents, layout.cameraExtents};
+    if (Camera_Movement::Instance)
+        Camera_Movement::Instance->bounds = {-layout.cameraExtents, layout.cameraExtents};
     root.AddChild("Ground").Add<SpriteRenderer>(GroundSprite(stage), DrawOrder::kGround);
     AddMap(root, layout);
+    AddTowerPoints(root, layout.towerPoints);
 
     std::vector<MapLayout::Polygon> obstacles;
     for (const MapLayout::Area& area : layout.obstacles) obstacles.push_back(area.points);
@@ -54,7 +57,8 @@ void AddManagers(Object& scene, const Common& common) {
     manager.Add<GamePlay_LoadMap>();
     manager.Add<GamePlay_LoadSave>();
     manager.Add<GamePlay_AutoSave>();
-    manager.Add<GamePlay_SoundTracks>().packs = {"battle_sound_track_1", "battle_sound_track_2", "battle_sound_track_3"};
+    manager.Add<GamePlay_SoundTracks>().packs = {"battle_sound_track_1", "battle_sound_track_2",
+                                                 "battle_sound_track_3"};
 
     scene.AddChild("Markers").Add<ObjectsManager>();
     Canvas::RootOf(common.hud)->object().SetAsLastSibling();
@@ -91,7 +95,8 @@ void BuildBattleScene(Object& scene) {
 
 void RegisterMapTemplates() {
     for (const MapDatabase* map : ResourcesData::GetMapDatabases()) {
-        Templates::Add("Map_" + std::to_string(map->stage), [stage = map->stage](Object& root) { BuildMap(root, stage); });
+        Templates::Add("Map_" + std::to_string(map->stage),
+                       [stage = map->stage](Object& root) { BuildMap(root, stage); });
     }
 }
 

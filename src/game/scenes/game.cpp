@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/foundation/ads/ad_providers.h"
 #include "game/foundation/state/static_initial.h"
+#include "game/scenes/battle_scene.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/start/start_scene.h"
 
@@ -17,6 +18,7 @@ namespace {
 void RegisterScenes(World& world) {
     world.AddScene(kStartScene, BuildStartScene);
     world.AddScene("GameMenu", BuildMenuScene);
+    world.AddScene("GamePlay", BuildBattleScene);
 }
 
 /// What runs once, before the first scene: the objects that live across scenes, and the hooks between them.

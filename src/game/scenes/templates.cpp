@@ -1,8 +1,10 @@
 #include "engine/scene/template.h"
 #include "game/battle/map/path_line.h"
+#include "game/battle/waves/direct_details.h"
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/effects/effects.h"
 #include "game/combat/towers/tower_templates.h"
+#include "game/scenes/battle_scene.h"
 #include "game/scenes/game.h"
 
 namespace hk {
@@ -12,6 +14,8 @@ void RegisterTemplates() {
     RegisterStatusTemplates();
     RegisterTowerTemplates();
     Templates::Add("PathLine", BuildPathLine);
+    Templates::Add("DirectLine", BuildDirectLine);
+    RegisterMapTemplates();
 }
 
 }  // namespace hk

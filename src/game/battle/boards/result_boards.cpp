@@ -47,10 +47,17 @@ CrestedDialog AddCrestedDialog(Object& root, const std::string& title, const cha
 Object& AddStar(Object& crest, int index) {
     const auto side = static_cast<float>(index - 1);
     const float size = index == 1 ? 190 : 160;
-    auto socket = kit::Icon(crest, "star_empty", size).At(side * 200, 290 - std::abs(side) * 56).Tilt(side * -16);
+    auto socket =
+        kit::Icon(crest, "star_empty", size).At(side * 200, 290 - std::abs(side) * 56).Tilt(side * -16);
     auto star = kit::Icon(socket, "star", size).Hidden();
-    star.Add<ParticleEmitter>(ParticleStyle{.sprite = "ui/light/sparkle", .burst = 14, .life = {0.5f, 0.9f}, .speed = {350, 700},
-                                            .drag = 3, .scale = {0.4f, 0.9f}, .startColor = kit::kGold, .realTime = true});
+    star.Add<ParticleEmitter>(ParticleStyle{.sprite = "ui/light/sparkle",
+                                            .burst = 14,
+                                            .life = {0.5f, 0.9f},
+                                            .speed = {350, 700},
+                                            .drag = 3,
+                                            .scale = {0.4f, 0.9f},
+                                            .startColor = kit::kGold,
+                                            .realTime = true});
     auto& anim = star.Add<Animator>();
     anim.realTime = true;
     anim.AddState("appear", 0.35f).Scale(star, {{0, 2.6f, Ease::in}, {0.16f, 0.85f}, {0.35f, 1}});
@@ -61,12 +68,16 @@ Object& AddStar(Object& crest, int index) {
 BoostReward& AddBoost(Object& parent) {
     auto plate = kit::Plate(parent, {828, 190}).Named("Boost");
     auto& boost = plate.Add<BoostReward>();
-    boost.box = kit::Box(plate, "Chest").At(-290, -44).Scale(0.42f).Add<Skeleton>("ui/chest");
+    boost.box = kit::Box(plate, "Chest").At(-290, 0).Scale(0.42f).Add<Skeleton>("ui/chest");
     boost.box->realTime = true;
-    boost.buttonWatchVideo = kit::Button(plate, "WatchVideo", "video", kit::Key("double_rewards"), kit::Purple, {540, 128})
-                                 .At(Align::Right, -36)
-                                 .OnClick(boost, &BoostReward::WatchVideo);
-    boost.claimedObj = kit::Label(plate, "Doubled", kit::Key("rewards_doubled"), 48).Size(540, 80).At(Align::Right, -36).Tint(kit::kGood);
+    boost.buttonWatchVideo =
+        kit::Button(plate, "WatchVideo", "video", kit::Key("double_rewards"), kit::Purple, {540, 128})
+            .At(Align::Right, -36)
+            .OnClick(boost, &BoostReward::WatchVideo);
+    boost.claimedObj = kit::Label(plate, "Doubled", kit::Key("rewards_doubled"), 48)
+                           .Size(540, 80)
+                           .At(Align::Right, -36)
+                           .Tint(kit::kGood);
     return boost;
 }
 
@@ -80,7 +91,8 @@ AnimatorState& AddSummary(Object& root, Object& dialog, float rewardsAt) {
     auto actions = kit::Column(room).Hidden();
     actions.Add<kit::Entrance>();
     board.boostReward = AddBoost(actions);
-    kit::Button(actions, "Continue", kit::Key("continue"), kit::Go, {480, 140}).OnClick(board, &BoardSummary::Continue);
+    kit::Button(actions, "Continue", kit::Key("continue"), kit::Go, {480, 140})
+        .OnClick(board, &BoardSummary::Continue);
 
     const float end = rewardsAt + kGrantDelay + 0.15f;
     auto& anim = root.Add<Animator>();
@@ -92,7 +104,9 @@ AnimatorState& AddSummary(Object& root, Object& dialog, float rewardsAt) {
 
 }  // namespace
 
-void BoostReward::WatchVideo() { WatchAds::WatchRewardedVideo(Guarded(*this, [this] { Claim(); })); }
+void BoostReward::WatchVideo() {
+    WatchAds::WatchRewardedVideo(Guarded(*this, [this] { Claim(); }));
+}
 
 void BoostReward::Claim() {
     buttonWatchVideo->SetActive(false);
@@ -108,9 +122,13 @@ void BoostReward::Start() {
     box->SetAnimation(stateIdle, 0, true);
 }
 
-void BoardSummary::Setup() { stageText->SetText(Format("{0} {1}", Text("stage"), GameSetup::stageSelected)); }
+void BoardSummary::Setup() {
+    stageText->SetText(Format("{0} {1}", Text("stage"), GameSetup::stageSelected));
+}
 
-void BoardSummary::Continue() { LoadingManager::LoadScene("GameMenu"); }
+void BoardSummary::Continue() {
+    LoadingManager::LoadScene("GameMenu");
+}
 
 Routine BoardSummary::IEGenerateRewards() {
     auto& anim = Require<Animator>();
@@ -136,14 +154,18 @@ void BoardUpdateTournament::Setup(bool success, int wave, TimeSpan playTime) con
     timeText->SetText(Format("Time: {0}", GameExtension::Display(playTime)));
 }
 
-void BoardUpdateTournament::Continue() { LoadingManager::LoadScene("GameMenu"); }
+void BoardUpdateTournament::Continue() {
+    LoadingManager::LoadScene("GameMenu");
+}
 
 void SummaryCountdown::SetNumber(int number) const {
     numberText->SetText(std::to_string(number));
     AudioManager::PlaySoundStatic("click1");
 }
 
-void SummaryCountdown::End() const { AudioManager::PlaySoundStatic("win"); }
+void SummaryCountdown::End() const {
+    AudioManager::PlaySoundStatic("win");
+}
 
 void VictoryLogo::OnEnable() {
     auto& skeleton = Require<Skeleton>();
@@ -151,7 +173,9 @@ void VictoryLogo::OnEnable() {
     skeleton.AddAnimation(stateIdle, 0, true);
 }
 
-void VictoryStar::OnEnable() { Require<Animator>().Restart("appear"); }
+void VictoryStar::OnEnable() {
+    Require<Animator>().Restart("appear");
+}
 
 void BuildBoardVictory(Object& root) {
     constexpr float kFirstStarAt = 0.7f;
@@ -188,7 +212,8 @@ void BuildBoardUpdateTournament(Object& root) {
     kit::Icon(card, "clock", 88).At(-250, -52);
     board.timeText = kit::Ink(card, "TournamentTime", {}, 56).Size(500, 80).At(70, -52).Justify(Align::Left);
     board.noticeText = kit::Label(dialog, "UploadNotice", {}, 44);
-    kit::Button(dialog, "Continue", kit::Key("continue"), kit::Go, {480, 140}).OnClick(board, &BoardUpdateTournament::Continue);
+    kit::Button(dialog, "Continue", kit::Key("continue"), kit::Go, {480, 140})
+        .OnClick(board, &BoardUpdateTournament::Continue);
 }
 
 }  // namespace hk

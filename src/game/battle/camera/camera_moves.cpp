@@ -60,12 +60,13 @@ void Camera_Vibrate::Vibrate(float time, float intensity) {
 
 Routine Camera_Vibrate::IEAction(float time, float intensity) {
     co_await RealTween(time, [&](float) {
-        cameraObj->transform().SetLocalPosition({dice_.Range(-intensity, intensity), dice_.Range(-intensity, intensity)});
+        cameraObj->transform().SetLocalPosition(
+            {dice_.Range(-intensity, intensity), dice_.Range(-intensity, intensity)});
     });
     cameraObj->transform().SetLocalPosition({0, 0});
 }
 
-void BuildCameraRig(Object& rig, const Rect& bounds) {
+void BuildCameraRig(Object& rig) {
     // As much of the map as still fits across its 16 units on the widest screen, 3:4.
     constexpr float kViewSize = 10.6f;
     constexpr float kClosestZoom = 0.55f;
@@ -73,7 +74,6 @@ void BuildCameraRig(Object& rig, const Rect& bounds) {
     camera.size = kViewSize;
 
     auto& movement = rig.Add<Camera_Movement>();
-    movement.bounds = bounds;
     // A finger that pulls a hero must leave it behind, not take the map along.
     movement.layerBlock = MaskOf(Layers::UI, Layers::Ally);
     auto& zoom = rig.Add<Camera_Zoom>();

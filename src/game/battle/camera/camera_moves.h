@@ -55,7 +55,7 @@ private:
     RandomStream dice_;
 };
 
-/// Makes `rig`, whose child is the "main" camera, the battle's camera rig.
-void BuildCameraRig(Object& rig, const Rect& bounds);
+/// Makes `rig`, whose child is the "main" camera, the battle's camera rig. The map gives it its bounds.
+void BuildCameraRig(Object& rig);
 
 }  // namespace hk

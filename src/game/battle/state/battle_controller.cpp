@@ -19,7 +19,9 @@ namespace {
 constexpr float kSecondsBeforeResult = 2;
 
 /// Analytics follow only a player's first way through the campaign.
-bool IsTracked() { return GameSetup::gameMode == GameMode::normal && GameSetup::gameLevel == GameLevel::normal; }
+bool IsTracked() {
+    return GameSetup::gameMode == GameMode::normal && GameSetup::gameLevel == GameLevel::normal;
+}
 
 void RecordVictory(int stage) {
     GameDatas::SetCountLose(0);
@@ -50,7 +52,9 @@ void UpdateNormal(bool victory) {
     AudioManager::PlaySoundStatic(victory ? "victory" : "defeat");
     Object* board = Board_UIs::Instance->OpenAndReturnBoard(victory ? "BoardVictory" : "BoardDefeat");
     board->Require<BoardSummary>().gifts =
-        VictoryRewardCaculator::GetReward(stage, GameSetup::gameLevel, GamePlay_Data::Wave(), GamePlay_Data::MaxWave(), playAgain).Gifts();
+        VictoryRewardCaculator::GetReward(stage, GameSetup::gameLevel, GamePlay_Data::Wave(),
+                                          GamePlay_Data::MaxWave(), playAgain)
+            .Gifts();
 }
 
 }  // namespace
@@ -62,16 +66,24 @@ Object* GamePlay_Controller::OpenAndReturnBoard(std::string_view boardName) {
 
 void GamePlay_Controller::CloseBoard(std::string_view boardName) {
     Board_UIs::Instance->CloseBoard(boardName);
+    ResumeIfUncovered();
+}
+
+void GamePlay_Controller::ResumeIfUncovered() const {
     if (!Board_UIs::Instance->IsBoardOpening() && !endGame()) TimeGame::SetTimeScalePauseGame(1);
 }
 
-void GamePlay_Controller::ChangeSpeedGame() { TimeGame::SetTimeSpeedGame(TimeGame::TimeSpeedGame() == 1 ? 2 : 1); }
+void GamePlay_Controller::ChangeSpeedGame() {
+    TimeGame::SetTimeSpeedGame(TimeGame::TimeSpeedGame() == 1 ? 2 : 1);
+}
 
 void GamePlay_Controller::EndGame(bool victory) {
     if (!endGame()) StartRoutine(IEEndGame(victory));
 }
 
 void GamePlay_Controller::Start() {
+    // Close buttons, and the shop that the menu shares, go straight to the host.
+    Board_UIs::Instance->onClosed.Add(*this, &GamePlay_Controller::ResumeIfUncovered);
     if (IsTracked()) GameAnalytics::LogEventPlayGame(GameSetup::stageSelected);
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void Start() override;
+    void ResumeIfUncovered() const;
     Routine IEEndGame(bool victory);
 
     std::optional<bool> victory_;

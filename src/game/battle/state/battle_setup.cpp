@@ -4,6 +4,9 @@
 #include "engine/scene/template.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/map_save.h"
+#include "game/battle/talents/talent.h"
+#include "game/battle/towers/tower_point.h"
+#include "game/combat/towers/tower_level.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/state/event_dispatcher.h"
@@ -19,6 +22,14 @@ void GamePlay_LoadMap::Awake() {
 
 void GamePlay_LoadSave::Start() {
     if (!MapSave::current) return;
+    for (const MapSave::TowerData& saved : MapSave::current->towers) {
+        TowerPoint* point = TowerPointManager::GetTowerPoint(saved.towerPoint);
+        const TowerDatabase* tower = ResourcesData::GetTowerDatabase(saved.towerID);
+        if (!point || !tower) continue;
+        point->Build(*tower);
+        if (!point->free()) point->data()->SetLevel(saved.level);
+    }
+    for (const TalentID talentID : MapSave::current->talents) Talent::AddTalent(talentID);
 }
 
 Routine GamePlay_SoundTracks::IEAction() {

@@ -1,6 +1,10 @@
 #include "game/battle/state/map_save.h"
 
 #include "game/battle/state/battle_data.h"
+#include "game/battle/talents/talent.h"
+#include "game/battle/towers/tower_point.h"
+#include "game/combat/towers/tower_level.h"
+#include "game/foundation/catalogue/tower_database.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/foundation/state/json_parse.h"
 #include "game/foundation/state/save_prefs.h"
@@ -33,7 +37,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MapSave, stage, wave, gold, healthy, towers, 
 std::optional<MapSave> MapSave::current;
 
 void MapSave::Save() {
-    MapSave save{GameSetup::stageSelected, GamePlay_Data::Wave(), GamePlay_Data::Gold(), GamePlay_Data::Healthy()};
+    MapSave save{GameSetup::stageSelected, GamePlay_Data::Wave(), GamePlay_Data::Gold(),
+                 GamePlay_Data::Healthy()};
+    for (const TowerPoint* point : TowerPointManager::GetTowerPoints()) {
+        if (!point->free())
+            save.towers.push_back(
+                {point->database()->towerID, point->object().name(), point->data()->Level()});
+    }
+    save.talents = Talent::talentIDs();
     SavePrefs::SetString(kKey, JsonParse::ToJson(save));
 }
 

@@ -1,9 +1,11 @@
 #include "game/combat/core/battle_end.h"
 
+#include "game/battle/state/battle_controller.h"
+
 namespace hk {
 
 bool BattleHasEnded() {
-    return false;
+    return GamePlay_Controller::HasEnded();
 }
 
 }  // namespace hk

@@ -51,6 +51,7 @@ void Board_UIs::CloseBoard(std::string_view boardName) {
     if (std::erase(boardsActive_, board) == 0) return;
     Hide(*board);
     if (Object* uncovered = topBoard()) Show(*uncovered);
+    onClosed();
 }
 
 void Board_UIs::CloseBoard() {
@@ -59,6 +60,7 @@ void Board_UIs::CloseBoard() {
     // The others heard `OnClose` when they were covered.
     for (Object* board : closed) board->SetActive(false);
     Hide(*closed.back());
+    onClosed();
 }
 
 bool Board_UIs::IsBoardOpening(const Object& board) const {

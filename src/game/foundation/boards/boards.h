@@ -55,6 +55,9 @@ public:
     /// Open or not. Throws for a name that this scene lacks.
     Object& GetBoard(std::string_view boardName) const;
 
+    /// Raised once `CloseBoard` has closed something, whoever asked for it.
+    Signal<> onClosed;
+
 private:
     void Awake() override;
 

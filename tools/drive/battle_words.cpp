@@ -1,0 +1,65 @@
+// Words that enter a battle and read its state.
+
+#include <fmt/core.h>
+
+#include "drive/script.h"
+#include "game/battle/state/battle_controller.h"
+#include "game/battle/state/battle_data.h"
+#include "game/battle/towers/tower_point.h"
+#include "game/combat/core/unit_data.h"
+#include "game/foundation/state/game_setup.h"
+
+namespace hk::drive {
+namespace {
+
+int CountTowers() {
+    return static_cast<int>(
+        std::ranges::count(TowerPointManager::GetTowerPoints(), false, &TowerPoint::free));
+}
+
+std::string Result() {
+    const auto victory = GamePlay_Controller::Instance->victory();
+    return !victory ? "none" : *victory ? "victory" : "defeat";
+}
+
+/// A hash of the battle's numbers, and of every unit's exact place and health.
+std::string Digest() {
+    std::string state = fmt::format("{} {} {} {}", GamePlay_Data::Gold(), GamePlay_Data::Healthy(),
+                                    GamePlay_Data::Wave(), GamePlay_Data::CountEnemies());
+    for (const Base_Data* unit : World::Current().scene().GetAllInChildren<Base_Data>()) {
+        if (!unit->activeAndEnabled()) continue;
+        state += fmt::format(" {} {:a} {:a} {:a}", unit->object().name(), unit->position().x,
+                             unit->position().y, unit->hpCurrent());
+    }
+    return fmt::format("{:016x}", std::hash<std::string>{}(state));
+}
+
+}  // namespace
+
+void AddBattleWords(Script& script, Player& player) {
+    script.AddCommand("battle STAGE LEVEL", [&](const Arguments& args) {
+        const auto level = MemberNamed<GameLevel>(args[1]);
+        if (!level) throw std::runtime_error("the level must be normal, hard or veryHard");
+        GameSetup::stageSelected = static_cast<int>(ToNumber(args[0]));
+        GameSetup::gameMode = GameMode::normal;
+        GameSetup::gameLevel = *level;
+        player.Enter("GamePlay");
+    });
+
+    const auto addValue = [&script](const std::string& name, auto read) {
+        script.AddValue(name, [read](const std::string&) {
+            if (!GamePlay_Data::Instance) throw std::runtime_error("there is no battle");
+            return fmt::to_string(read());
+        });
+    };
+    addValue("gold", GamePlay_Data::Gold);
+    addValue("lives", GamePlay_Data::Healthy);
+    addValue("wave", GamePlay_Data::Wave);
+    addValue("maxWave", GamePlay_Data::MaxWave);
+    addValue("enemies", GamePlay_Data::CountEnemies);
+    addValue("towers", CountTowers);
+    addValue("result", Result);
+    addValue("digest", Digest);
+}
+
+}  // namespace hk::drive
