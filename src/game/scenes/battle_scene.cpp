@@ -19,6 +19,7 @@
 #include "game/battle/towers/tower_point.h"
 #include "game/battle/waves/direct.h"
 #include "game/battle/waves/spawn_enemies.h"
+#include "game/combat/enemies/golem.h"
 #include "game/combat/navigation/wayfold.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/draw_order.h"
@@ -38,6 +39,7 @@ void BuildMap(Object& root, int stage) {
     root.AddChild("Ground").Add<SpriteRenderer>(GroundSprite(stage), DrawOrder::kGround);
     AddMap(root, layout);
     AddTowerPoints(root, layout.towerPoints);
+    if (layout.golem) AddGolem(root, layout.golem->position, layout.golem->waveAction);
 
     std::vector<MapLayout::Polygon> obstacles;
     for (const MapLayout::Area& area : layout.obstacles) obstacles.push_back(area.points);

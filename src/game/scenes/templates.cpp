@@ -3,6 +3,7 @@
 #include "game/battle/waves/direct_details.h"
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/effects/effects.h"
+#include "game/combat/enemies/enemy_templates.h"
 #include "game/combat/towers/tower_templates.h"
 #include "game/scenes/battle_scene.h"
 #include "game/scenes/game.h"
@@ -12,6 +13,7 @@ namespace hk {
 void RegisterTemplates() {
     RegisterEffectTemplates();
     RegisterStatusTemplates();
+    RegisterEnemyTemplates();
     RegisterTowerTemplates();
     Templates::Add("PathLine", BuildPathLine);
     Templates::Add("DirectLine", BuildDirectLine);

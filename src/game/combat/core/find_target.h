@@ -77,6 +77,17 @@ private:
     float PriorityOf(const Object& target, const IData* data) const;
 };
 
+/// A search of a fixed radius around its own object, for another component to use.
+class Circle_FindTarget final : public Base_FindTarget {
+public:
+    Circle_FindTarget(float range, LayerMask layers) : range_(range) { layerOpponent = layers; }
+
+    float Range() const override { return range_; }
+
+private:
+    float range_;
+};
+
 /// Lists what overlaps a collider, unranked and without the other rules of a search.
 class Collider_FindTarget final : public Component {
 public:

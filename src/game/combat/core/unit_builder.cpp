@@ -11,6 +11,8 @@ namespace {
 constexpr Color kFoeBlood = Color::Hex(0xff5d4d);
 constexpr Color kFriendBlood = Color::Hex(0x7ee04f);
 
+}  // namespace
+
 Object& AddShadow(Object& unit, const UnitLook& look) {
     // The light comes from the upper left.
     constexpr Vec2 kOnFoot{0.05f, -0.08f};
@@ -31,8 +33,6 @@ void AddBlood(Object& unit, const UnitLook& look) {
     blood.width = look.width * 0.85f;
     blood.allwayShow = look.allwayShowBlood;
 }
-
-}  // namespace
 
 UnitParts BuildUnitLook(Object& unit, const UnitLook& look) {
     unit.SetLayer(look.layer);

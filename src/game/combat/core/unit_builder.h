@@ -35,6 +35,10 @@ struct UnitParts {
 /// `Base_TakeDamager`, motor, attack and death follow.
 UnitParts BuildUnitLook(Object& unit, const UnitLook& look);
 
+/// The shadow and the health bar alone, for what is put together differently.
+Object& AddShadow(Object& unit, const UnitLook& look);
+void AddBlood(Object& unit, const UnitLook& look);
+
 /// A child of `parent` that only marks a place.
 Object& AddPoint(Object& parent, std::string name, Vec2 localPosition);
 
