@@ -4,8 +4,6 @@
 #include "game/battle/talents/talent.h"
 #include "game/combat/core/take_damager.h"
 #include "game/combat/core/unit_display.h"
-#include "game/combat/heroes/hero.h"
-#include "game/combat/heroes/hero_skill.h"
 #include "game/combat/towers/tower_attack.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/pooling.h"
@@ -30,11 +28,12 @@ constexpr GoldTalents kHeroTalents{TalentID::incease_rate_earn_gold_kill_enemies
 
 const GoldTalents* TalentsOf(const Component* taker) {
     if (dynamic_cast<const Tower_Attack*>(taker)) return &kTowerTalents;
-    if (dynamic_cast<const Hero_Attack*>(taker) || dynamic_cast<const Hero_Skill*>(taker)) return &kHeroTalents;
     return nullptr;
 }
 
-void Earn(int gold) { GamePlay_Data::SetGold(GamePlay_Data::Gold() + gold); }
+void Earn(int gold) {
+    GamePlay_Data::SetGold(GamePlay_Data::Gold() + gold);
+}
 
 void PayPerKill(const GoldTalents& talents, int price) {
     const float percent = Talent::GetValue(talents.perKill);
@@ -70,11 +69,17 @@ float EnemyDeath::PlayDeath(int track) const {
     return animate->SetAnimation(stateDie, track, false).duration();
 }
 
-void EnemyDeath::LeaveCount() { GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1); }
+void EnemyDeath::LeaveCount() {
+    GamePlay_Data::SetCountEnemies(GamePlay_Data::CountEnemies() - 1);
+}
 
-int EnemyDeath::price() const { return Require<Base_Data>().currentData().As<EnemyData>().price; }
+int EnemyDeath::price() const {
+    return Require<Base_Data>().currentData().As<EnemyData>().price;
+}
 
-void EnemyDeath::PayPrice() const { Earn(price()); }
+void EnemyDeath::PayPrice() const {
+    Earn(price());
+}
 
 void Enemy_Destroyed::Awake() {
     EnemyDeath::Awake();
@@ -112,11 +117,14 @@ Routine Enemy_Destroyed::IEDie() {
 }
 
 void Enemy_Destroyed::OnDestroyedEnemy() const {
-    if (Object* puff = PoolingManager::GetObjectPooled(explosiveSource, position())) ScaleToUnit(*puff, object());
+    if (Object* puff = PoolingManager::GetObjectPooled(explosiveSource, position()))
+        ScaleToUnit(*puff, object());
     EndLife();
 }
 
-void Enemy_DestroyEndRoad::Awake() { Require<PathMovement>().onEnd.Add(*this, &Enemy_DestroyEndRoad::OnEnd); }
+void Enemy_DestroyEndRoad::Awake() {
+    Require<PathMovement>().onEnd.Add(*this, &Enemy_DestroyEndRoad::OnEnd);
+}
 
 void Enemy_DestroyEndRoad::OnEnd() const {
     auto& data = Require<Base_Data>();
