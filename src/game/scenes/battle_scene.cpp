@@ -19,6 +19,7 @@
 #include "game/battle/towers/tower_point.h"
 #include "game/battle/waves/direct.h"
 #include "game/battle/waves/spawn_enemies.h"
+#include "game/combat/allies/move_markers.h"
 #include "game/combat/enemies/golem.h"
 #include "game/combat/navigation/wayfold.h"
 #include "game/foundation/catalogue/resources_data.h"
@@ -62,7 +63,9 @@ void AddManagers(Object& scene, const Common& common) {
     manager.Add<GamePlay_SoundTracks>().packs = {"battle_sound_track_1", "battle_sound_track_2",
                                                  "battle_sound_track_3"};
 
-    scene.AddChild("Markers").Add<ObjectsManager>();
+    Object& markers = scene.AddChild("Markers");
+    markers.Add<ObjectsManager>();
+    AddMoveMarkers(markers);
     Canvas::RootOf(common.hud)->object().SetAsLastSibling();
 }
 

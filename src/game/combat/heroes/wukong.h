@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "game/combat/heroes/hero_builder.h"
+#include "game/combat/heroes/hero_skill.h"
+#include "game/combat/projectiles/hero_shots.h"
+
+namespace hk {
+
+/// Staff blows, of which some become a slam before him (intrinsic 1), a whirl around him (intrinsic 2) or a
+/// call for his clones (intrinsic 3).
+class Wukong_Attack final : public Hero_Attack {
+public:
+    std::string stateIntrinsic1 = "smash";
+    std::string stateIntrinsic2 = "sweep";
+    std::string stateIntrinsic3 = "invoke";
+    Ref<Area_FindTarget> intrinsic1_FindTarget;
+    Ref<Area_FindTarget> intrinsic2_FindTarget;
+
+private:
+    std::string ChooseAttack(Object& target) override;
+    void OnEvent(const TrackEntry& entry) override;
+};
+
+/// Puts three clones in a ring around him.
+class Wukong_Summon final : public Component {
+public:
+    const Template* cloneSource = nullptr;
+
+    void Summon() const;
+};
+
+/// One leap to any walkable point, and a smash there that damages and stuns.
+class Wukong_Skill final : public Hero_Skill {
+public:
+    std::string eventStartSkill = "leap";
+    std::string eventSkill = "smash";
+    /// Its object is where the staff comes down.
+    Ref<Area_FindTarget> findTarget;
+
+    float range() const override { return 2; }
+
+private:
+    void Cast(Vec2 position) override;
+    void OnEvent(const AnimationEvent& event) override;
+    void Leap() const;
+    void Smash() const;
+};
+
+void BuildWukong(const HeroParts& hero);
+void BuildWukongClone(Object& clone);
+
+}  // namespace hk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/combat/core/hit.h"
+#include "game/combat/core/take_damager.h"
+#include "game/combat/core/unit_data.h"
+#include "game/foundation/state/ids.h"
+#include "support/game_test.h"
+
+namespace hk {
+
+/// An enemy that stands still, never hits back and hardly ever falls, and that keeps every hit it takes.
+class TrainingPost final : public Base_TakeDamager {
+public:
+    std::vector<Damager> hits;
+
+    void TakeDamage(const Damager& damager) override;
+    /// How many of the hits dealt just that much.
+    int Count(float damage) const;
+    bool held() const;
+};
+
+/// An open field with one rock, from (4, -1) to (5, 1), on which the real allies and heroes can be tried.
+class AllyTest : public GameTest {
+protected:
+    AllyTest();
+
+    /// Takes the ally from its pool and begins its life.
+    static Object& Summon(std::string_view source, Vec2 position = {0, 0});
+    static Object& AddHero(HeroID heroID, int level = 1, Vec2 position = {0, 0});
+    TrainingPost& AddPost(Vec2 position, MovementType movement = MovementType::road);
+
+    /// The active objects made from that template.
+    std::vector<Object*> All(std::string_view source);
+    static float Hp(const Object& unit) { return unit.Require<Base_Data>().hpCurrent(); }
+    static void Kill(Object& unit) { Hit(unit, {1e12f}); }
+
+    /// From the knock-down to the end of the life, with a little to spare.
+    static constexpr float kDying = 3;
+};
+
+}  // namespace hk
