@@ -8,6 +8,8 @@
 #include "game/battle/towers/tower_point.h"
 #include "game/combat/core/unit_data.h"
 #include "game/foundation/state/game_setup.h"
+#include "drive/bot/battle_bot.h"
+#include "game/foundation/widgets/cameras.h"
 
 namespace hk::drive {
 namespace {
@@ -45,6 +47,14 @@ void AddBattleWords(Script& script, Player& player) {
         GameSetup::gameLevel = *level;
         player.Enter("GamePlay");
     });
+    script.AddCommand("autoplay [idle]", [&](const Arguments& args) {
+        if (!args.empty() && args[0] != "idle") throw std::runtime_error("usage: autoplay [idle]");
+        BattleBot(player, args.empty() ? BattleBot::Style::full : BattleBot::Style::idle).Play();
+    });
+
+    script.AddValue("zoom", [](const std::string&) { return fmt::format("{:.2f}", CameraManager::GetCamera("main").size); });
+    script.AddValue("viewX", [](const std::string&) { return fmt::format("{:.2f}", CameraManager::GetCamera("main").position().x); });
+    script.AddValue("timeScale", [](const std::string&) { return fmt::to_string(Time::scale()); });
 
     const auto addValue = [&script](const std::string& name, auto read) {
         script.AddValue(name, [read](const std::string&) {

@@ -43,14 +43,14 @@ void BuildDirect(Object& root) {
     kit::Glow(beating, 300, kit::kBad);
     auto arrow = kit::Box(beating, "Direction");
     kit::Box(arrow, "Tip").At(0, 70);
-    kit::Picture(arrow.object().child(0), "ui/battle/pointer").At(0, 26);
+    kit::Picture(arrow.object().child(0), "ui/battle/pointer").At(0, 18);
     direct.directionObj = arrow;
-    direct.idleObj = kit::Picture(beating, "ui/buttons/round_danger", {164, 164});
-    direct.activeObj = kit::Picture(beating, "ui/buttons/round_gold", {164, 164});
-    direct.load = kit::Picture(beating, "ui/panels/ring", {176, 176});
+    direct.idleObj = kit::Picture(beating, "ui/buttons/round_danger", {146, 146});
+    direct.activeObj = kit::Picture(beating, "ui/buttons/round_gold", {146, 146});
+    direct.load = kit::Picture(beating, "ui/panels/ring", {158, 158});
     direct.load->fill = Image::Fill::Clockwise;
     direct.load->fillAmount = 0;
-    kit::Icon(beating, "skull", 100).At(0, 6);
+    kit::Icon(beating, "skull", 90).At(0, 6);
 }
 
 const Template kDirect("Direct", BuildDirect);
@@ -147,7 +147,7 @@ void DirectBoundScaler::LateUpdate() {
 
 void AddWaveIndicators(Object& parent) {
     // Clear of the counters above, the corner buttons, and the heroes and items below.
-    const std::vector<Vec2> area{{-430, -480}, {430, -480}, {430, 490}, {230, 670}, {-230, 670}, {-430, 490}};
+    const std::vector<Vec2> area{{-430, -480}, {430, -480}, {430, 490}, {200, 690}, {-300, 730}, {-430, 600}};
     auto root = kit::Box(parent, "WaveIndicators").Fill();
     auto& manager = root.Add<DirectManager>();
     auto bound = kit::Box(root, "Bound");

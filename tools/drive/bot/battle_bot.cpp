@@ -1,0 +1,40 @@
+#include "drive/bot/battle_bot.h"
+
+#include <fmt/core.h>
+
+#include "game/battle/state/battle_controller.h"
+#include "game/battle/state/battle_data.h"
+#include "game/battle/waves/direct.h"
+#include "game/foundation/boards/boards.h"
+
+namespace hk::drive {
+
+void BattleBot::Play() {
+    constexpr float kGlanceSeconds = 0.25f;
+    constexpr double kLongestWaveSeconds = 900;
+    constexpr float kResultSeconds = 30;
+    if (!GamePlay_Controller::Instance) throw std::runtime_error("there is no battle");
+
+    int wave = 0;
+    double deadline = 0;
+    while (!GamePlay_Controller::HasEnded()) {
+        if (std::exchange(wave, GamePlay_Data::Wave()) != GamePlay_Data::Wave()) deadline = Time::realNow() + kLongestWaveSeconds;
+        if (Time::realNow() > deadline) {
+            throw std::runtime_error(fmt::format("stuck in wave {} with {} enemies alive", wave, GamePlay_Data::CountEnemies()));
+        }
+        if (!Act()) player_.Wait(kGlanceSeconds);
+    }
+    if (!player_.WaitUntil([] { return Player::TapPoint("Continue").has_value(); }, kResultSeconds)) {
+        throw std::runtime_error("the battle ended without a result board");
+    }
+}
+
+bool BattleBot::Act() {
+    if (Board_UIs::Instance->IsBoardOpening()) return AnswerScreen();
+    if (style_ == Style::full && towers_.Spend()) return true;
+    return DirectManager::IsAction() && player_.TryTap("Direct");
+}
+
+bool BattleBot::AnswerScreen() { return player_.TryTap("Fight") || player_.TryTap("Close"); }
+
+}  // namespace hk::drive
