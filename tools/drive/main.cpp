@@ -22,9 +22,10 @@ int main(int argc, char** argv) {
     app.add_option("--now", now, "When the clock starts, in ISO 8601");
     app.add_option("--cloud", options.cloudUrl, "The address of a shared cloud");
     app.add_option("script", file, "A file, or - for standard input")->required();
-    const CLI::Option* verbose = app.add_flag("--verbose", "Also shows what the game logs for information");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Also shows what the game logs for information");
     CLI11_PARSE(app, argc, argv);
-    if (!*verbose) hk::Log::SetLevel(hk::Log::Level::warning);
+    if (!verbose) hk::Log::SetLevel(hk::Log::Level::warning);
 
     try {
         options.scriptedNow = hk::platform::DateTime::ParseIso(now);

@@ -99,10 +99,13 @@ void PointerSystem::Gesture::Press(Object* top) {
 }
 
 void PointerSystem::Gesture::Move() {
+    const float threshold = kDragThreshold * Screen::size().y / Screen::kDesignSize.y;
+    const bool moved = Distance(event_.position, event_.pressPosition) >= threshold;
+    // A panned world stays under the finger, so there the movement alone tells a pan from a tap.
+    if (moved && clickTarget_ && clickTarget_->layer() != kUiLayer) clickTarget_ = nullptr;
     if (!event_.pointerDrag) return;
     if (!event_.dragging) {
-        const float threshold = kDragThreshold * Screen::size().y / Screen::kDesignSize.y;
-        if (Distance(event_.position, event_.pressPosition) < threshold) return;
+        if (!moved) return;
         event_.dragging = true;
         Send(event_.pointerDrag, &IDragHandler::OnBeginDrag, event_);
 

@@ -6,6 +6,7 @@
 #include "game/combat/towers/tower_level.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/state/game_setup.h"
+#include "engine/scene/template.h"
 
 namespace hk::drive {
 namespace {
