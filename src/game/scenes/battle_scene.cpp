@@ -16,6 +16,7 @@
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/state/battle_setup.h"
+#include "game/battle/towers/tower_menus.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/battle/waves/direct.h"
 #include "game/battle/waves/spawn_enemies.h"
@@ -77,6 +78,7 @@ void AddHud(const Common& common) {
     safe.Add<SafeArea>();
     common.effects.goldTrans = AddBattleCounters(safe);
     AddBattleButtons(safe);
+    AddTowerMenus(common.hud);
 }
 
 void AddScreens(const Common& common) {

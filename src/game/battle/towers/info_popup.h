@@ -16,12 +16,17 @@ public:
     Ref<Label> speedAttackText;
     Ref<Label> hpText;
     Ref<Object> hpObj;
+    /// The child that is drawn. It leaves the popup's own place as far as it must to clear the menu.
+    Ref<Object> card;
 
     /// Shows the card next to the target, on the side that has room.
     void Follow(Object& target);
     /// With `showNext`, each stat is followed by what the next level adds.
     void Setup(const TowerDatabase& database, int level, bool showNext);
     void Off();
+
+private:
+    void KeepClearOf(Vec2 menu, bool above) const;
 };
 
 }  // namespace hk
