@@ -114,7 +114,7 @@ TEST_F(EnemiesTest, GoldTalentsPayOnlyForTheirOwnSidesKills) {
 
 TEST_F(EnemiesTest, ItStandsWhileHeldAndTurnsOnItsOwnSideWhileEnchanted) {
     Object& holder = AddDummy({7, 0});
-    Object& enemy = AddEnemy(enemy1);
+    Object& enemy = AddEnemy(enemy7);
     auto& holders = enemy.Require<Enemy_WaitingAttack>();
     holders.AddTarget(holder);
     holders.AddTarget(holder);
