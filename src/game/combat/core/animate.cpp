@@ -5,8 +5,10 @@ namespace {
 
 constexpr float kFadeOut = 0.2f;
 constexpr float kFillPhase = 0.5f;
-constexpr Color kFlash = kWhite.WithAlpha(0.7f);
-constexpr float kFlashSeconds = 0.12f;
+constexpr Color kFlash = kWhite.WithAlpha(0.6f);
+constexpr float kFlashSeconds = 0.1f;
+/// From one flash to the next: under rapid fire a unit should blink, not stay white.
+constexpr float kFlashInterval = 0.35f;
 
 }  // namespace
 
@@ -57,24 +59,29 @@ void BaseAnimate::AddCompleteOf(std::string animationName, const Referable& owne
 
 void BaseAnimate::FillColor(Color color) {
     fill_ = color == kWhite ? kClear : color.WithAlpha(kFillPhase);
-    SetFlash(flash_);
+    ApplyFill();
 }
 
 void BaseAnimate::Flash() {
-    // Under rapid fire a unit should flicker, not stay white.
-    if (flash_ > 0 || !object().activeInHierarchy()) return;
+    if (enabled() || !object().activeInHierarchy()) return;
+    sinceFlash_ = 0;
     SetEnabled(true);
-    SetFlash(1);
+    ApplyFill();
 }
 
 void BaseAnimate::Update() {
-    SetFlash(MoveTowards(flash_, 0, Time::realDelta() / kFlashSeconds));
-    if (flash_ == 0) SetEnabled(false);
+    sinceFlash_ += Time::realDelta();
+    ApplyFill();
+    if (sinceFlash_ >= kFlashInterval) SetEnabled(false);
 }
 
-void BaseAnimate::SetFlash(float strength) {
-    flash_ = strength;
-    skeleton_->paint.fill = Lerp(fill_, kFlash, strength);
+void BaseAnimate::OnDisable() {
+    SetEnabled(false);
+    ApplyFill();
+}
+
+void BaseAnimate::ApplyFill() const {
+    skeleton_->paint.fill = enabled() ? Lerp(kFlash, fill_, sinceFlash_ / kFlashSeconds) : fill_;
 }
 
 }  // namespace hk

@@ -79,12 +79,12 @@ public:
 private:
     void OnAdded() override;
     void Update() override;
-    void OnDisable() override { SetFlash(0); }
-    void SetFlash(float strength);
+    void OnDisable() override;
+    void ApplyFill() const;
 
     Skeleton* skeleton_ = nullptr;
     Color fill_ = kClear;
-    float flash_ = 0;
+    float sinceFlash_ = 0;
 };
 
 }  // namespace hk

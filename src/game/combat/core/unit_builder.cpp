@@ -25,9 +25,9 @@ Object& AddShadow(Object& unit, const UnitLook& look) {
 }
 
 void AddBlood(Object& unit, const UnitLook& look) {
-    constexpr float kClearance = 0.2f;
+    constexpr float kClearance = 0.14f;
 
-    auto& blood = AddPoint(unit, "Blood", {0, look.width / 2 + kClearance}).Add<Blood>();
+    auto& blood = AddPoint(unit, "Blood", {0, look.width * 0.6f + kClearance}).Add<Blood>();
     blood.order = DrawOrder::kBar;
     blood.color = look.layer == Layers::Enemy ? kFoeBlood : kFriendBlood;
     blood.width = look.width * 0.85f;

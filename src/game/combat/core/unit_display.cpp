@@ -31,7 +31,9 @@ void Blood::Draw(DrawList& list) {
     constexpr float kRim = 3;
 
     const Affine toWorld = ArtToWorld(list);
-    const Rect outer = Rect::Around({0, 0}, {width * kArtUnitsPerWorldUnit, frame.size().y});
+    // A long bar is thicker too, or a boss's would be a thread.
+    const float height = frame.size().y * std::clamp(width * 1.25f, 1.0f, 1.8f);
+    const Rect outer = Rect::Around({0, 0}, {width * kArtUnitsPerWorldUnit, height});
     Rect inner{outer.min + kRim, outer.max - kRim};
     inner.max.x = inner.At({fillAmount_, 0}).x;
     list.AddSliced(frame, outer, toWorld);

@@ -4,6 +4,8 @@
 #include "game/battle/talents/talent.h"
 #include "game/combat/core/take_damager.h"
 #include "game/combat/core/unit_display.h"
+#include "game/combat/heroes/hero.h"
+#include "game/combat/heroes/hero_skill.h"
 #include "game/combat/towers/tower_attack.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/pooling.h"
@@ -28,6 +30,8 @@ constexpr GoldTalents kHeroTalents{TalentID::incease_rate_earn_gold_kill_enemies
 
 const GoldTalents* TalentsOf(const Component* taker) {
     if (dynamic_cast<const Tower_Attack*>(taker)) return &kTowerTalents;
+    if (dynamic_cast<const Hero_Attack*>(taker) || dynamic_cast<const Hero_Skill*>(taker))
+        return &kHeroTalents;
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ constexpr Color kHealColor = Color::Hex(0x8dff70);
 constexpr Color kShoutColor = Color::Hex(0xffd24a);
 constexpr Color kSummonColor = Color::Hex(0xe86bff);
 
-/// An enemy whose shared parts stand; its kind adds the receiver of hits, the attack, the motor and the death.
+/// An enemy whose shared parts stand; its kind adds the receiver of hits, the attack, the motor and the
+/// death.
 struct Enemy {
     Object& root;
     UnitParts parts;
@@ -48,7 +49,8 @@ struct Enemy {
         root.Add<Motor>();
         auto& death = root.Add<Death>();
         death.soundDie = soundDie;
-        if constexpr (std::is_same_v<Death, Enemy_Destroyed>) death.explosiveSource = &Templates::Get("Vanish");
+        if constexpr (std::is_same_v<Death, Enemy_Destroyed>)
+            death.explosiveSource = &Templates::Get("Vanish");
         return death;
     }
 
@@ -295,7 +297,9 @@ const Kind kKinds[] = {
     {enemy28, Twitch, 1.6f, Rank::boss},
 };
 
-std::string RigOf(const EnemyDatabase& entry) { return "enemies/" + entry.enemyName; }
+std::string RigOf(const EnemyDatabase& entry) {
+    return "enemies/" + entry.enemyName;
+}
 
 Base_Data& AddData(Object& root, Rank rank) {
     if (rank == Rank::boss) return root.Add<Boss_Data>();
@@ -333,7 +337,7 @@ void BuildEnemy(Object& root, const Kind& kind, const EnemyDatabase& entry) {
 /// About as large for every kind, though a big enemy still looks bigger than a small one.
 void BuildPreview(Object& root, const Kind& kind, const EnemyDatabase& entry) {
     Object& model = root.AddChild("Model");
-    model.transform().SetLocalScale(std::pow(kind.width, -0.8f) * (kind.rank == Rank::common ? 1 : 0.85f));
+    model.transform().SetLocalScale(std::pow(kind.width, -0.8f) * (kind.rank == Rank::common ? 0.9f : 0.72f));
     model.Add<Skeleton>(RigOf(entry), DrawOrder::kUnit, "run").realTime = true;
 }
 
@@ -346,7 +350,8 @@ void RegisterEnemyTemplates() {
         if (!found) throw AssetError(fmt::format("catalogue/enemies.json: no entry for {}", Name(kind.id)));
         const EnemyDatabase& entry = *found;
         Templates::Add(entry.source.name, [&kind, &entry](Object& root) { BuildEnemy(root, kind, entry); });
-        Templates::Add(entry.preview.name, [&kind, &entry](Object& root) { BuildPreview(root, kind, entry); });
+        Templates::Add(entry.preview.name,
+                       [&kind, &entry](Object& root) { BuildPreview(root, kind, entry); });
     }
 }
 

@@ -45,7 +45,7 @@ void BuildGolem(Object& root) {
     body.Add<BaseAnimate>();
     AddShadow(root, look);
     AddBlood(root, look);
-    AddZone(root, "Chest", {0, 0});
+    AddZone(root, "Torso", {0, 0});
     AddZone(root, "RightFist", {-1.3f, -0.9f});
     AddZone(root, "LeftFist", {1.3f, -0.9f});
 
