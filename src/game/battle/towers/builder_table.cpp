@@ -79,6 +79,7 @@ void TowerBuilderTable::Setup(TowerPoint* point) {
     Select(nullptr);
     if (towerPoint) towerPoint->RemoveTry();
     MoveTo(point);
+    if (point) SortElement();
 }
 
 void TowerBuilderTable::Select(TowerBuilderItem* item) {
@@ -111,17 +112,6 @@ void TowerBuilderTable::ActiveOnly(TowerID towerID) {
 
 void TowerBuilderTable::ActiveAll() {
     for (const auto& [id, item] : items_) item->Activate(true);
-}
-
-void TowerBuilderTable::SortElement() {
-    auto slots = object().GetAllInChildren<TowerBuilderItem>();
-    std::erase_if(slots, [](const TowerBuilderItem* slot) { return !slot->object().activeSelf(); });
-    const int count = static_cast<int>(slots.size());
-    for (int i = 0; i < count; ++i) {
-        const int degrees = 90 + 360 * i / count;
-        slots[i]->transform().SetLocalPosition(DirectionOf(static_cast<float>(degrees)) * kRadius *
-                                               kArtUnitsPerWorldUnit);
-    }
 }
 
 }  // namespace hk

@@ -58,8 +58,7 @@ public:
     TowerBuilderItem* GetItem(TowerID towerID);
     void ActiveOnly(TowerID towerID);
     void ActiveAll();
-    /// Spreads the shown buttons evenly around the ring, the first on top.
-    void SortElement();
+    void SortElement() const { ArrangeButtons(); }
 
 private:
     void Awake() override { LoadLineUp(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace hk {
@@ -25,8 +27,10 @@ public:
     static constexpr float kRadius = 1.8f;
     static constexpr float kReach = 2.6f;
 
-    /// The part that holds the buttons. It leaves the point as far as it must to stay on the screen.
+    /// The part that holds the buttons. It leaves the point only if they cannot stay on the screen otherwise.
     Ref<Object> ring;
+    /// Counter-clockwise from the top.
+    std::vector<Ref<Object>> buttons;
     /// While true the menu ignores every `Setup`, so it neither closes nor moves.
     bool lockPoint = false;
     /// The point that the menu is open on.
@@ -38,6 +42,8 @@ public:
 protected:
     /// Shows the menu at the point, or hides it, and remembers the point.
     void MoveTo(TowerPoint* point);
+    /// Spreads the shown buttons evenly around the ring; near a side of the screen they fan away from it.
+    void ArrangeButtons() const;
 
 private:
     void Update() override;

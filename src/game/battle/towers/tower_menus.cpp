@@ -37,11 +37,11 @@ Table& AddTable(Object& parent, std::string name) {
     return table;
 }
 
-/// A round button's face on the ring, that many degrees counter-clockwise from the right.
-Piece Medallion(Object& ring, std::string name, float degrees, const std::string& face = "slot") {
-    const Vec2 place = DirectionOf(degrees) * kRadius;
-    const Piece button = kit::Box(ring, std::move(name), Vec2(kButtonSize)).At(place.x, place.y);
-    Art(button, face);
+/// A round button's face, at the top of the ring until the menu opens.
+Piece Medallion(TowerHandleTable& table, std::string name) {
+    const Piece button = kit::Box(*table.ring, std::move(name), Vec2(kButtonSize)).At(0, kRadius);
+    Art(button, "slot");
+    table.buttons.push_back(button);
     return button;
 }
 
@@ -65,8 +65,8 @@ kit::Widget<Label> PriceTag(Object& button, std::string name) {
     return kit::Label(tag, std::move(name), {}, 32).Fill({48, 4, 12, 4});
 }
 
-void AddBuildSlot(Object& ring) {
-    const Piece button = Medallion(ring, "Build", 0);
+void AddBuildSlot(TowerHandleTable& table) {
+    const Piece button = Medallion(table, "Build");
     auto& item = button.Add<TowerBuilderItem>();
     kit::Tappable(button).OnClick(item, &TowerBuilderItem::Select);
 
@@ -81,14 +81,13 @@ void AddBuildSlot(Object& ring) {
 TowerBuilderTable& AddBuildMenu(Object& parent, TowerInfoPopupInGame& infoPopup) {
     auto& table = AddTable<TowerBuilderTable>(parent, "BuildMenu");
     table.infoPopup = infoPopup;
-    for (int i = 0; i < kBuildSlots; ++i) AddBuildSlot(*table.ring);
-    table.SortElement();
+    for (int i = 0; i < kBuildSlots; ++i) AddBuildSlot(table);
     return table;
 }
 
 template <class Entry>
-Entry& AddEntry(Object& ring, std::string name, float degrees, std::string_view icon) {
-    const Piece button = Medallion(ring, std::move(name), degrees);
+Entry& AddEntry(TowerHandleTable& table, std::string name, std::string_view icon) {
+    const Piece button = Medallion(table, std::move(name));
     kit::Icon(button, icon, kIconSize).At(0, 4);
     auto& entry = button.Add<Entry>();
     kit::Tappable(button).OnClick(entry, &Entry::Select);
@@ -96,15 +95,15 @@ Entry& AddEntry(Object& ring, std::string name, float degrees, std::string_view 
     return entry;
 }
 
-void AddUpgradeEntry(Object& ring, TowerInfoPopupInGame& infoPopup) {
-    auto& upgrade = AddEntry<UpgradeItem>(ring, "Upgrade", 90, "upgrade");
+void AddUpgradeEntry(TowerHandleTable& table, TowerInfoPopupInGame& infoPopup) {
+    auto& upgrade = AddEntry<UpgradeItem>(table, "Upgrade", "upgrade");
     upgrade.infoPopup = infoPopup;
     upgrade.loading = upgrade.object().Add<UpgradeItemLoading>();
     upgrade.loading->loader = Art(upgrade.object(), "shade");
     upgrade.loading->loader->fill = Image::Fill::CounterClockwise;
     upgrade.upgradeText = PriceTag(upgrade.object(), "UpgradePrice");
 
-    const Piece crown = Medallion(ring, "MaxLevel", 90).Hidden();
+    const Piece crown = Medallion(table, "MaxLevel").Hidden();
     crown.Add<TouchArea>();
     kit::Icon(crown, "crown", kIconSize).At(0, 6);
     kit::Label(Tag(crown), "MaxLevelText", kit::Key("tower_max_level"), 30)
@@ -113,8 +112,8 @@ void AddUpgradeEntry(Object& ring, TowerInfoPopupInGame& infoPopup) {
     upgrade.maxObj = crown;
 }
 
-TowerUpgradeChangeTarget& AddPriorityButton(Object& ring) {
-    const Piece button = Medallion(ring, "Priority", 162);
+TowerUpgradeChangeTarget& AddPriorityButton(TowerHandleTable& table) {
+    const Piece button = Medallion(table, "Priority");
     auto& priority = button.Add<TowerUpgradeChangeTarget>();
     kit::Tappable(button).OnClick(priority, &TowerUpgradeChangeTarget::ChangeTarget);
 
@@ -131,25 +130,26 @@ TowerUpgradeChangeTarget& AddPriorityButton(Object& ring) {
 
 TowerUpgraderTable& AddUpgradeMenu(Object& parent, TowerInfoPopupInGame& infoPopup) {
     auto& table = AddTable<TowerUpgraderTable>(parent, "UpgradeMenu");
-    Object& ring = *table.ring;
-    AddUpgradeEntry(ring, infoPopup);
-    AddEntry<MaxItem>(ring, "TowerInfo", 18, "info").infoPopup = infoPopup;
-    auto& sell = AddEntry<SellItem>(ring, "Sell", 270, "sell");
+    AddUpgradeEntry(table, infoPopup);
+    table.changeTarget = AddPriorityButton(table);
+    auto& sell = AddEntry<SellItem>(table, "Sell", "sell");
     sell.costText = PriceTag(sell.object(), "SellPrice").Tint(kit::kGood);
-    table.changeTarget = AddPriorityButton(ring);
 
-    const Piece rally = Medallion(ring, "Rally", 324);
+    const Piece rally = Medallion(table, "Rally");
     kit::Icon(rally, "flag", kIconSize).At(4, 0);
     table.trooperControl = rally.Add<TrooperControlItem>();
     table.soldierControlObj = rally;
+    AddEntry<MaxItem>(table, "TowerInfo", "info").infoPopup = infoPopup;
     return table;
 }
 
 kit::Widget<Label> AddStat(Object& row, std::string name, std::string_view icon) {
+    constexpr float kWidestStat = 260;
     const auto stat = kit::Row(row, 8);
     kit::Icon(stat, icon, 52);
     const auto value = kit::Label(stat, std::move(name), {}, 38).Size(100, 56);
     value->fitWidth = true;
+    value->maxWidth = kWidestStat;
     return value;
 }
 
@@ -164,7 +164,7 @@ TowerInfoPopupInGame& AddInfoPopup(Object& parent) {
     popup.describeText = kit::Paragraph(card, "TowerDescribe", {}, 32).Size(kTextWidth, 80);
     popup.describeText->fitHeight = true;
 
-    const auto stats = kit::Row(card, 30);
+    const auto stats = kit::Row(card, 22);
     popup.damageText = AddStat(stats, "TowerDamage", "sword");
     popup.speedAttackText = AddStat(stats, "TowerSpeed", "bolt");
     popup.hpText = AddStat(stats, "TowerHp", "heart");

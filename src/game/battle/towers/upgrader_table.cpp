@@ -22,6 +22,7 @@ void TowerUpgraderTable::Setup(TowerPoint* point) {
     changeTarget->Setup(*point);
     trooperControl->Setup(*point);
     soldierControlObj->SetActive(point->Tower()->Get<Trooper_Attack>() != nullptr);
+    ArrangeButtons();
 }
 
 void TowerUpgraderTable::Select(TowerUpgraderItem* item) {

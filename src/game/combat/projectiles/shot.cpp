@@ -27,7 +27,7 @@ void HomingShot::Fire(Object& target) {
     movement_->SetTarget(target, [this, victim = Ref<Object>(target)] {
         if (victim) Arrive(*victim);
         PoolingManager::GetObjectPooled(impactSource, position());
-        object().SetActive(false);
+        Finish();
     });
 }
 

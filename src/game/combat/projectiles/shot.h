@@ -36,6 +36,8 @@ protected:
     explicit HomingShot(std::string_view sound = {}) : sound_(sound) {}
 
     virtual void Arrive(Object& target) { Hit(target, damager); }
+    /// Ends this use, after the arrival.
+    virtual void Finish() { object().SetActive(false); }
 
 private:
     void Awake() override;

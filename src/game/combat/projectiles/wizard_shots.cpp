@@ -1,5 +1,6 @@
 #include "game/combat/projectiles/wizard_shots.h"
 
+#include "engine/render/particles.h"
 #include "game/combat/effects/effects.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/draw_order.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kBallSpeed = 7.5f;
 constexpr float kCharmSpeed = 5;
+constexpr float kCharmLingerSeconds = 2;
 
 void BuildWizardBall(Object& root) {
     root.Add<PathMovement>();
@@ -43,6 +45,16 @@ void EnchantedBall::Arrive(Object& target) {
     enchanted->Enchanted(timeEnchanted);
     if (!enchanted->IsEnchanted() || !attackSpeedupData.on) return;
     if (auto* hastened = target.Get<IAttackSpeedup>()) hastened->AttackSpeedup(attackSpeedupData.intensity, timeEnchanted);
+}
+
+void EnchantedBall::Finish() {
+    ShowFlight(false);
+    GameExtension::SetOff(object(), kCharmLingerSeconds, 0);
+}
+
+void EnchantedBall::ShowFlight(bool shown) const {
+    object().GetInChildren<SpriteRenderer>()->SetEnabled(shown);
+    object().GetInChildren<ParticleEmitter>()->SetEmitting(shown);
 }
 
 void RegisterWizardShotTemplates() {

@@ -27,7 +27,11 @@ public:
     AttackSpeedupData attackSpeedupData;
 
 private:
+    void OnEnable() override { ShowFlight(true); }
     void Arrive(Object& target) override;
+    /// Stays a while unseen, so that its trail of hearts can fade.
+    void Finish() override;
+    void ShowFlight(bool shown) const;
 };
 
 /// "WizardBall" and "EnchantedBall".

@@ -35,7 +35,7 @@ Object& AddCircle(Object& root, std::string name, std::string_view sprite, Color
 
 void AddRangeCircles(Object& root) {
     auto& tower = root.Add<Tower>();
-    tower.rangeObj = AddCircle(root, "Range", "field/tower_marks/range", Color::Hex(0xd8f0ff));
+    tower.rangeObj = AddCircle(root, "Range", "field/tower_marks/range", Color::Hex(0xa8dcff));
     tower.nextRangeObj = AddCircle(root, "NextRange", "field/tower_marks/next_range", Color::Hex(0xfff0a0));
     tower.rangeScalerObj = AddCircle(root, "RangeScaler", "field/tower_marks/range", Color::Hex(0xffd84d));
 }
@@ -75,7 +75,7 @@ void AddHellFire(Object& root) {
     auto& ring = root.AddChild("HellFireTimer").Add<Image>("field/tower_marks/timer");
     ring.SetNativeSize();
     ring.fill = Image::Fill::Clockwise;
-    ring.order = kPlateOrder;
+    ring.order = DrawOrder::kBar;
     ring.object().SetActive(false);
 
     auto& hellFire = root.Add<Tower_HellFire>();
