@@ -7,7 +7,7 @@
 #include "cloud/protocol.h"
 #include "cloud/storage/storage.h"
 #include "platform/cloud_client.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace hk::cloud {
 

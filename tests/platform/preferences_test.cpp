@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data_folder.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace hk::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/full_disk.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace hk::platform {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/services.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace hk {
 

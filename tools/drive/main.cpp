@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/script.h"
-#include "drive/scratch_folder.h"
+#include "platform/temp_folder.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         if (!options.scriptedNow) throw std::runtime_error("--now: \"" + now + "\" is not a date and time");
         std::ifstream lines(file);
         if (file != "-" && !lines) throw std::runtime_error("cannot be read");
-        const hk::drive::ScratchFolder scratch;
+        const hk::TempFolder scratch;
         if (options.dataDir.empty()) options.dataDir = scratch.path();
 
         hk::drive::Player player(options, seed, hk::Vec2(size.first, size.second));

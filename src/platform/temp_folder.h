@@ -11,7 +11,7 @@ namespace hk {
 class TempFolder {
 public:
     TempFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "heartkeep-test-XXXXXX";
+        std::string name = std::filesystem::temp_directory_path() / "heartkeep-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error("No temporary folder could be made");
         path_ = name;
     }
