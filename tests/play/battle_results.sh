@@ -43,6 +43,7 @@ END
 play <<'END'
 expect saved.StageCurrent == 3
 expect saved.StarStage2 == 1
+expect saved.CountEarnNewStarQuest == 1
 expect saved.CountLose == 0
 expect saved.Gem > 0
 END

@@ -18,7 +18,8 @@ void CollectActive(Object& parent, std::string_view path, std::vector<Object*>& 
     for (Object* child : parent.children()) {
         if (!child->activeInHierarchy()) continue;
         if (child->name() == path) found.push_back(child);
-        CollectActive(*child, name != path && child->name() == name ? path.substr(name.size() + 1) : path, found);
+        CollectActive(*child, name != path && child->name() == name ? path.substr(name.size() + 1) : path,
+                      found);
     }
 }
 
@@ -107,11 +108,13 @@ void Player::Pinch(float factor) {
     for (int frame = 1; frame <= kGestureFrames; ++frame) {
         fingers(Action::Move, Lerp(1.0f, factor, static_cast<float>(frame) / kGestureFrames));
     }
+    Wait(0.5f);  // the view follows with some lag
     fingers(Action::Up, factor);
 }
 
 Window& Player::window() {
-    if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = Screen::size(), .offscreen = true});
+    if (!window_)
+        window_ = std::make_unique<Window>(Window::Options{.size = Screen::size(), .offscreen = true});
     return *window_;
 }
 

@@ -23,12 +23,12 @@ bool IsTracked() {
     return GameSetup::gameMode == GameMode::normal && GameSetup::gameLevel == GameLevel::normal;
 }
 
-void RecordVictory(int stage) {
+void RecordVictory(int stage, int oldStars) {
     GameDatas::SetCountLose(0);
     GameDatas::SetStageCurrent(std::max(GameDatas::StageCurrent(), stage + 1));
     MenuActions::AddAction(MenuAction::selectStage);
     const int stars = static_cast<int>(GameSetup::gameLevel) + 1;
-    if (const int earned = stars - GameDatas::GetStarStage(stage); earned > 0) {
+    if (const int earned = stars - oldStars; earned > 0) {
         GameDatas::SetStarStage(stage, stars);
         QuestValue::countEarnNewStar.Add(earned);
     }
@@ -46,7 +46,7 @@ void RecordDefeat(int stage) {
 void UpdateNormal(bool victory) {
     const int stage = GameSetup::stageSelected;
     const int oldStars = GameDatas::GetStarStage(stage);
-    victory ? RecordVictory(stage) : RecordDefeat(stage);
+    victory ? RecordVictory(stage, oldStars) : RecordDefeat(stage);
     const bool playAgain = oldStars >= GameDatas::GetStarStage(stage);
 
     AudioManager::PlaySoundStatic(victory ? "victory" : "defeat");
