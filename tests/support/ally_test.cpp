@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "game/battle/state/battle_data.h"
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/enemies/enemy_motor.h"
 #include "game/combat/navigation/wayfold.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/pooling.h"
-#include "game/scenes/game.h"
 
 namespace hk {
 namespace {
@@ -43,10 +41,6 @@ bool TrainingPost::held() const {
 }
 
 AllyTest::AllyTest() {
-    Random::Seed(1);
-    RegisterTemplates();
-    Spawn<PoolingManager>();
-    Spawn<GamePlay_Data>();
     AddNavigation(scene(), {{-8, 11}, {8, 11}, {8, -11}, {-8, -11}}, {{{4, 1}, {5, 1}, {5, -1}, {4, -1}}});
 }
 

@@ -7,7 +7,7 @@
 #include "game/combat/core/take_damager.h"
 #include "game/combat/core/unit_data.h"
 #include "game/foundation/state/ids.h"
-#include "support/game_test.h"
+#include "support/arena.h"
 
 namespace hk {
 
@@ -22,8 +22,8 @@ public:
     bool held() const;
 };
 
-/// An open field with one rock, from (4, -1) to (5, 1), on which the real allies and heroes can be tried.
-class AllyTest : public GameTest {
+/// The arena made walkable, but for one rock from (4, -1) to (5, 1), for trying the real allies and heroes.
+class AllyTest : public ArenaTest {
 protected:
     AllyTest();
 
@@ -34,8 +34,6 @@ protected:
 
     /// The active objects made from that template.
     std::vector<Object*> All(std::string_view source);
-    static float Hp(const Object& unit) { return unit.Require<Base_Data>().hpCurrent(); }
-    static void Kill(Object& unit) { Hit(unit, {1e12f}); }
 
     /// From the knock-down to the end of the life, with a little to spare.
     static constexpr float kDying = 3;

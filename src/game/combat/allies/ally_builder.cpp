@@ -47,13 +47,15 @@ const SupportRecord& RecordOf(const std::string& id) {
     return found->second;
 }
 
-/// Brisker than the defaults, so that an order is answered at once and corners are taken tightly.
+/// Brisker than the defaults, so that an order is answered at once, corners are taken tightly and a squad
+/// keeps its formation.
 void AddAgent(Object& ally) {
     auto& agent = ally.Add<WayfoldAgent>();
     agent.mass = 5;
     agent.accelerationRate = 6;
     agent.decelerationRate = 0.8f;
     agent.slowingDistance = 0.7f;
+    agent.stoppingDistance = 0.02f;
     agent.lookAheadDistance = 0.3f;
 }
 
@@ -126,6 +128,8 @@ UnitParts BuildAllyBody(Object& ally, const std::string& rig, float width) {
 
     const UnitParts parts = BuildUnitLook(ally, {.rig = rig, .layer = Layers::Ally, .width = width});
     ally.Require<Body>().speedRotate = kTurnRate;
+    // Over the enemies, or a crowd would hide whom the player wants to pick up.
+    ++parts.animate.skeleton().order;
     AddAgent(ally);
     ally.Add<Ally_AutoHeal>();
     ally.Add<Ally_Evolution>();

@@ -14,7 +14,6 @@
 #include "game/combat/heroes/xray.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/draw_order.h"
-#include "game/foundation/text/format.h"
 
 namespace hk {
 namespace {
@@ -36,11 +35,11 @@ constexpr HeroKind kHeroKinds[] = {
     {HeroID::xRay, "heroes/xray", BuildXRay, BuildCircleSkillMarker, Color::Hex(0x7ff4ff)},
 };
 
-constexpr float kHeroWidth = 0.85f;
+constexpr float kHeroWidth = 0.95f;
 constexpr Color kHellFire = Color::Hex(0xff7a2b);
 
 Object& AddHiddenRing(Object& hero, std::string name) {
-    constexpr float kAroundHero = 1.45f;
+    constexpr float kAroundHero = 1.55f;
 
     Object& ring = hero.AddChild(std::move(name));
     ring.transform().SetLocalScale(kAroundHero);
@@ -62,6 +61,8 @@ UnitParts BuildFighter(Object& root, const HeroKind& kind, bool summoned) {
     data.database = ResourcesData::GetHeroDatabase(kind.id);
     data.data = &data.database->record();
     const UnitParts parts = BuildAllyBody(root, kind.rig, kHeroWidth);
+    // Over the rank and file.
+    ++parts.animate.skeleton().order;
     root.Add<Hero_Motor>();
     root.Add<Hero_TakeDamage>();
     AddHellFire(root);
@@ -98,7 +99,7 @@ Area_FindTarget& AddAreaSearch(Object& body, std::string name, Vec2 localPositio
 }
 
 void MakeCloneLook(const UnitParts& clone, Color tint) {
-    constexpr float kSize = 0.72f;
+    constexpr float kSize = 0.62f;
 
     clone.body.transform().SetLocalScale(kSize);
     clone.animate.SetColor(tint);
@@ -110,11 +111,12 @@ void RegisterHeroTemplates() {
     Templates::Add("WukongClone", BuildWukongClone);
     Templates::Add("XRayClone", BuildXRayClone);
     for (const HeroKind& kind : kHeroKinds) {
-        Templates::Add(Format("Hero_{0}", kind.id), [&kind](Object& root) { BuildHero(root, kind); });
-        Templates::Add(Format("HeroAuto_{0}", kind.id),
-                       [&kind](Object& root) { BuildSummonedHero(root, kind); });
-        Templates::Add(Format("HeroSkill_{0}", kind.id),
+        const HeroDatabase& entry = *ResourcesData::GetHeroDatabase(kind.id);
+        Templates::Add(entry.source.name, [&kind](Object& root) { BuildHero(root, kind); });
+        Templates::Add(entry.skillSource.name,
                        [&kind](Object& root) { kind.buildMarker(root, kind.markerColor); });
+        if (!entry.sourceAuto) continue;
+        Templates::Add(entry.sourceAuto.name, [&kind](Object& root) { BuildSummonedHero(root, kind); });
     }
 }
 

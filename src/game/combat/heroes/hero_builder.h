@@ -23,7 +23,7 @@ Area_FindTarget& AddAreaSearch(Object& body, std::string name, Vec2 localPositio
 /// Makes a unit with a hero's rig smaller and of one hue, so that it is not taken for the hero.
 void MakeCloneLook(const UnitParts& clone, Color tint);
 
-/// Registers each playable hero's three templates under the names that the catalogue gives, with the clones,
+/// Registers each playable hero's templates under the names that the catalogue gives, with the clones,
 /// the shots and "HeroReborner".
 void RegisterHeroTemplates();
 

@@ -13,6 +13,15 @@ constexpr float kLeastOutlineClearance = 0.01f;
 /// Nodes stand this far off their corners, so that neighbours see each other along an edge.
 constexpr float kNodeClearance = 0.05f;
 
+/// The line between the nodes on either side of a symmetric obstacle runs exactly through two of its corners,
+/// and so crosses no edge. One a hair's breadth beside it does.
+bool CanWalk(const PolyMap& map, Vec2 from, Vec2 to) {
+    constexpr float kHair = 1e-4f;
+
+    const Vec2 aside = Rotated(Normalized(to - from), 90) * kHair;
+    return map.CheckLOS(from, to) && map.CheckLOS(from + aside, to + aside);
+}
+
 }  // namespace
 
 Wayfold2D* Wayfold2D::current() {
@@ -113,7 +122,7 @@ void Wayfold2D::CreateNodes() {
 void Wayfold2D::LinkNodes() {
     for (std::size_t a = 0; a < nodes_.size(); ++a) {
         for (std::size_t b = 0; b < a; ++b) {
-            if (!CheckLOS(nodes_[a].pos, nodes_[b].pos)) continue;
+            if (!CanWalk(map_, nodes_[a].pos, nodes_[b].pos)) continue;
             nodes_[a].links.push_back(b);
             nodes_[b].links.push_back(a);
         }

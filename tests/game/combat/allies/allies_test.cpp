@@ -41,10 +41,10 @@ TEST_F(Allies, AnOrderHoldsWhicheverFrameOfAnAttackItComesIn) {
 
 TEST_F(Allies, AnOrderToWhereItStandsIsAnsweredOnce) {
     auto& motor = Summon("Ally_soldier").Require<Ally_Motor>();
-    for (const float nudge : {0.0f, 1e-6f, 0.05f, 0.2f}) {
+    for (const float nudge : {0.0f, 1e-6f, 0.01f, 0.1f, 0.5f}) {
         int arrivals = 0;
         motor.ForceMove({nudge, 0}, [&arrivals](bool) { ++arrivals; });
-        Step(5);
+        Wait(1);
         EXPECT_EQ(arrivals, 1) << nudge;
     }
 }
@@ -97,7 +97,6 @@ TEST_F(Allies, SupportsGrowWithTheBattleAndLeaveInTime) {
         GameMode mode;
         float hp, damage;
     };
-    GamePlay_Data::SetMaxWave(10);
     for (const Case& each : {Case{8, 10, GameLevel::veryHard, GameMode::normal, 10.8f, 14.06f},
                              Case{6, 6, GameLevel::normal, GameMode::tournament, 4.8f, 6.6f},
                              Case{6, 7, GameLevel::normal, GameMode::tournament, 5.2f * 2.4f, 6.6f},

@@ -1,32 +1,22 @@
 #include "game/combat/allies/barracks.h"
 
-#include "game/battle/map/map.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/combat/towers/tower_level.h"
-#include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/widgets/objects_manager.h"
 #include "support/ally_test.h"
 
 namespace hk {
 namespace {
 
-/// A barracks at the origin, and a road that passes 1.5 to its left.
+/// A barracks beside the road.
 class Barracks : public AllyTest {
 protected:
     Barracks() {
-        scene().AddChild("Map", [](Object& root) {
-            MapLayout layout;
-            layout.routes = {{.name = "Road", .flags = {{-1.5f, 5}, {-1.5f, 0}, {-1.5f, -5}}}};
-            AddMap(root, layout);
-            AddTowerPoints(root, {{.name = "Point", .tower = ""}});
-        });
         scene().AddChild("Markers", [](Object& root) {
             root.Add<ObjectsManager>();
             AddMoveMarkers(root);
         });
-        Wait(1);
-        point = TowerPointManager::GetTowerPoint("Point");
-        point->Build(*ResourcesData::GetTowerDatabase(TowerID::trooper));
+        point = &AddTower(TowerID::trooper, {1.5f, 0});
         barracks = &point->Tower()->Require<Trooper_Attack>();
     }
 
@@ -38,11 +28,11 @@ protected:
 
 TEST_F(Barracks, AFullSquadFormsUpOnTheRoadAndFollowsTheFlag) {
     ASSERT_EQ(barracks->soldiers().size(), 3U);
-    EXPECT_LT(Distance(barracks->pointFlag(), {-1.5f, 0}), 0.1f);
+    EXPECT_LT(Distance(barracks->pointFlag(), {0, 0}), 0.1f);
 
     Object* marker = Soldier(0).Require<ObjectItem>().CreateObject();
-    marker->Require<IObjectDrag>().OnDrop({0, 9});
-    const Vec2 flag{0, barracks->range()};
+    marker->Require<IObjectDrag>().OnDrop({1.5f, 9});
+    const Vec2 flag{1.5f, barracks->range()};
     EXPECT_LT(Distance(barracks->pointFlag(), flag), 1e-4f);
 
     Wait(3);
@@ -89,7 +79,7 @@ TEST_F(Barracks, AnUpgradeDuringTrainingDoesNotOverfillTheSquad) {
 }
 
 TEST_F(Barracks, SellingDismissesTheSquadAndFreesWhomItHeld) {
-    TrainingPost& post = AddPost({-1.5f, 1});
+    TrainingPost& post = AddPost({0, 1});
     Wait(3);
     ASSERT_TRUE(post.held());
     point->Clear();

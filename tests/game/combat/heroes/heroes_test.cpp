@@ -33,12 +33,8 @@ protected:
         marker.OnDrop(point);
     }
 
-    /// Runs until the condition holds; false if it never does within two minutes.
-    template <class Condition>
-    bool Eventually(Condition holds) {
-        for (int frame = 0; frame < 120 * Time::kFramesPerSecond && !holds(); ++frame) Step();
-        return holds();
-    }
+    /// For what happens by chance.
+    bool Eventually(const std::function<bool()>& holds) { return WaitUntil(holds, 120); }
 
     static const Base_Affect& AffectOf(const Component& unit) { return unit.Require<Base_Affect>(); }
 
@@ -86,6 +82,7 @@ TEST_P(EveryHero, ACastCutShortByAFallHasNoEffect) {
 
 TEST_P(EveryHero, ItsSummonedCopyCastsByItselfAndLeavesNothingBehind) {
     const HeroDatabase& entry = *ResourcesData::GetHeroDatabase(GetParam());
+    if (!entry.sourceAuto) return;
     entry.SetLevel(10);
     TrainingPost& post = AddPost({0, 7});
     Object& copy = Summon(entry.sourceAuto.name);
@@ -140,6 +137,14 @@ TEST_F(Heroes, TalentsRaiseDamageCritsAndHitPoints) {
 
     ChangeScene();
     EXPECT_TRUE(Talent::talentIDs().empty());
+}
+
+TEST_F(Heroes, AKillByTheirOwnHandPaysTheGoldTalent) {
+    Talent::AddTalent(TalentID::incease_rate_earn_gold_kill_enemies_hero);
+    AddHero(HeroID::andor, 1, {0.5f, -1});
+    const Object& raider = AddEnemy(EnemyID::enemy1);
+    ASSERT_TRUE(Eventually([&] { return Hp(raider) == 0; }));
+    EXPECT_GT(GamePlay_Data::Gold(), raider.Require<Base_Data>().currentData().As<EnemyData>().price);
 }
 
 TEST_F(Heroes, HellFireQuadruplesQuintuplesAndProtectsUntilItsLastBoostEnds) {

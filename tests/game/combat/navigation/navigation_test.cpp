@@ -102,6 +102,11 @@ TEST_F(Navigation, TakesTheShorterWayRoundAndLeavesTheGraphAsItWas) {
     EXPECT_EQ(Path({-4, 0}, {4, 0}), over);
 }
 
+TEST_F(Navigation, NoPathLeadsThroughTwoOppositeCornersOfAnObstacle) {
+    map.SetCustomMap({Polygon{Box({-8, -8}, {8, 8})}, {Polygon{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}}}});
+    EXPECT_GT(Path({-3, 0.1f}, {3, 0.1f}).at(1).y, 1);
+}
+
 TEST_F(Navigation, FollowsObstaclesUntilItIsGivenACustomMap) {
     Object& box = AddBoxObstacle({5, 5}, {2, 2});
     EXPECT_TRUE(map.PointIsValid({5, 5}));
