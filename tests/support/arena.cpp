@@ -7,6 +7,7 @@
 #include "game/combat/core/take_damager.h"
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/enemies/enemy_motor.h"
+#include "game/combat/navigation/wayfold.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/pooling.h"
@@ -26,6 +27,7 @@ void BuildArena(Object& scene) {
 
     Object& map = scene.AddChild("Map");
     map.Add<Map>();
+    AddNavigation(map, {{-8, 11}, {8, 11}, {8, -11}, {-8, -11}}, {});
     Object& road = map.AddChild("Paths").AddChild("Road");
     road.Add<Path>();
     for (const float y : {10.0f, 0.0f, -10.0f}) AddPoint(road, "Flag", {0, y});
@@ -54,7 +56,9 @@ Object& ArenaTest::AddEnemy(EnemyID id, float distance) {
 }
 
 TowerPoint& ArenaTest::AddTower(TowerID id, Vec2 position) {
-    Object& holder = scene().AddChild("Towers", [&](Object& root) { AddTowerPoints(root, {{"Point", position}}); });
+    Object& holder = scene().AddChild("Towers", [&](Object& root) {
+        AddTowerPoints(root, {{"Point", position}});
+    });
     TowerPoint& point = *holder.GetInChildren<TowerPoint>();
     WaitUntil([&] { return point.activeAndEnabled(); }, 5);
     EXPECT_TRUE(point.Build(*ResourcesData::GetTowerDatabase(id)));
@@ -87,13 +91,16 @@ std::vector<Object*> ArenaTest::Living() {
 
 std::vector<Object*> ArenaTest::Living(EnemyID id) {
     auto living = Living();
-    std::erase_if(living, [id](const Object* each) { return each->name() != ResourcesData::GetEnemyDatabase(id)->source.name; });
+    std::erase_if(living, [id](const Object* each) {
+        return each->name() != ResourcesData::GetEnemyDatabase(id)->source.name;
+    });
     return living;
 }
 
 int ArenaTest::CountShown(std::string_view name) {
     int count = 0;
-    scene().Visit([&](const Object& each) { count += each.activeInHierarchy() && each.name() == name ? 1 : 0; });
+    scene().Visit(
+        [&](const Object& each) { count += each.activeInHierarchy() && each.name() == name ? 1 : 0; });
     return count;
 }
 
@@ -102,8 +109,12 @@ bool ArenaTest::WaitUntil(const std::function<bool()>& done, float seconds) {
     return done();
 }
 
-float ArenaTest::Hp(const Object& unit) { return unit.Require<IData>().hpCurrent(); }
+float ArenaTest::Hp(const Object& unit) {
+    return unit.Require<IData>().hpCurrent();
+}
 
-void ArenaTest::Kill(Object& unit, Component* taker) { Hit(unit, {1e9f, taker}); }
+void ArenaTest::Kill(Object& unit, Component* taker) {
+    Hit(unit, {1e9f, taker});
+}
 
 }  // namespace hk
