@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "drive/bot/battle_bot.h"
 #include "drive/script.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
+#include "game/battle/talents/talent.h"
+#include "game/battle/talents/talent_board.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/combat/core/unit_data.h"
 #include "game/foundation/state/game_setup.h"
-#include "drive/bot/battle_bot.h"
 #include "game/foundation/widgets/cameras.h"
 
 namespace hk::drive {
@@ -36,6 +38,29 @@ std::string Digest() {
     return fmt::format("{:016x}", std::hash<std::string>{}(state));
 }
 
+/// The sum of `read` over the enemies that are alive.
+template <class Part>
+float SumOverEnemies(float (Part::*read)() const) {
+    float sum = 0;
+    for (const Object* enemy : EnemiesByProgress()) sum += (enemy->Require<Part>().*read)();
+    return sum;
+}
+
+/// Pays for new deals until the talent comes up, and picks it.
+void RollFor(Player& player, TalentID talentID) {
+    constexpr float kDealSeconds = 0.7f;
+    const auto& board = Board_UIs::Instance->GetBoard(BoardSelectTalent::kName).Require<BoardSelectTalent>();
+    do {
+        player.Wait(kDealSeconds);
+        for (const TalentItem* card : board.talentItems) {
+            if (card->database() && card->database()->talentID == talentID &&
+                player.TryTap(card->object().child(0)))
+                return;
+        }
+    } while (player.TryTap("Roll") && player.TryTap("RollConfirm"));
+    throw std::runtime_error("the talent is not on offer, and there is no new deal to be had");
+}
+
 }  // namespace
 
 void AddBattleWords(Script& script, Player& player) {
@@ -52,8 +77,18 @@ void AddBattleWords(Script& script, Player& player) {
         BattleBot(player, args.empty() ? BattleBot::Style::full : BattleBot::Style::idle).Play();
     });
 
-    script.AddValue("zoom", [](const std::string&) { return fmt::format("{:.2f}", CameraManager::GetCamera("main").size); });
-    script.AddValue("viewX", [](const std::string&) { return fmt::format("{:.2f}", CameraManager::GetCamera("main").position().x); });
+    script.AddCommand("pick TALENT", [&](const Arguments& args) {
+        const auto talentID = MemberNamed<TalentID>(args[0]);
+        if (!talentID) throw std::runtime_error("there is no such talent");
+        RollFor(player, *talentID);
+    });
+
+    script.AddValue("zoom", [](const std::string&) {
+        return fmt::format("{:.2f}", CameraManager::GetCamera("main").size);
+    });
+    script.AddValue("viewX", [](const std::string&) {
+        return fmt::format("{:.2f}", CameraManager::GetCamera("main").position().x);
+    });
     script.AddValue("timeScale", [](const std::string&) { return fmt::to_string(Time::scale()); });
 
     const auto addValue = [&script](const std::string& name, auto read) {
@@ -67,6 +102,9 @@ void AddBattleWords(Script& script, Player& player) {
     addValue("wave", GamePlay_Data::Wave);
     addValue("maxWave", GamePlay_Data::MaxWave);
     addValue("enemies", GamePlay_Data::CountEnemies);
+    addValue("enemyHp", [] { return SumOverEnemies(&IData::hpCurrent); });
+    addValue("enemyWay", [] { return SumOverEnemies(&IEnemyMovement::distanceExit); });
+    addValue("talents", [] { return Talent::talentIDs().size(); });
     addValue("towers", CountTowers);
     addValue("result", Result);
     addValue("digest", Digest);

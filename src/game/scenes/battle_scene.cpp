@@ -10,12 +10,17 @@
 #include "game/battle/camera/camera_moves.h"
 #include "game/battle/drag/get_object.h"
 #include "game/battle/hud/buttons.h"
+#include "game/battle/hud/command_bar.h"
 #include "game/battle/hud/counters.h"
 #include "game/battle/hud/notice_popup.h"
+#include "game/battle/map/heart.h"
 #include "game/battle/map/map_layout.h"
+#include "game/battle/map/statue.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/state/battle_setup.h"
+#include "game/battle/talents/talent_board.h"
+#include "game/battle/talents/talent_summary.h"
 #include "game/battle/towers/tower_menus.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/battle/waves/direct.h"
@@ -30,6 +35,7 @@
 #include "game/foundation/widgets/objects_manager.h"
 #include "game/foundation/widgets/safe_area.h"
 #include "game/scenes/common.h"
+#include "game/tutorial/character_talk.h"
 
 namespace hk {
 namespace {
@@ -41,6 +47,8 @@ void BuildMap(Object& root, int stage) {
     root.AddChild("Ground").Add<SpriteRenderer>(GroundSprite(stage), DrawOrder::kGround);
     AddMap(root, layout);
     AddTowerPoints(root, layout.towerPoints);
+    if (layout.heart) AddHeart(root, *layout.heart);
+    if (layout.statue) AddStatue(root, layout.statue->position, layout.statue->waveAction);
     if (layout.golem) AddGolem(root, layout.golem->position, layout.golem->waveAction);
 
     std::vector<MapLayout::Polygon> obstacles;
@@ -65,7 +73,8 @@ void AddManagers(Object& scene, const Common& common) {
                                                  "battle_sound_track_3"};
 
     Object& markers = scene.AddChild("Markers");
-    markers.Add<ObjectsManager>();
+    markers.Add<ObjectsManager>().objects = {
+        AddCharacterTalk(common.guides, "FariosTalk", HeroID::farios, true).object()};
     AddMoveMarkers(markers);
     Canvas::RootOf(common.hud)->object().SetAsLastSibling();
 }
@@ -78,17 +87,21 @@ void AddHud(const Common& common) {
     safe.Add<SafeArea>();
     common.effects.goldTrans = AddBattleCounters(safe);
     AddBattleButtons(safe);
+    AddCommandBar(common.hud);
     AddTowerMenus(common.hud);
 }
 
 void AddScreens(const Common& common) {
     common.AddBoard("BoardEnemiesStatistics", BuildBoardEnemiesStatistics);
     common.AddBoard("BoardSettings", BuildBoardSettingsGamePlay);
+    common.AddBoard("BoardSelectTalent", BuildBoardSelectTalent);
+    common.AddBoard("BoardTalentSummary", BuildBoardTalentSummary);
     common.AddBoard("BoardVictory", BuildBoardVictory);
     common.AddBoard("BoardDefeat", BuildBoardDefeat);
     common.AddBoard("BoardUpdateTournament", BuildBoardUpdateTournament);
     AddPurse(common.boards, common.effects);
     common.AddPopup("NoticePopup", BuildNoticePopup);
+    common.AddPopup("TalentPopup", BuildTalentPopup);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/template.h"
+#include "game/battle/items/item_templates.h"
 #include "game/battle/map/path_line.h"
+#include "game/battle/talents/talent_summoner.h"
 #include "game/battle/waves/direct_details.h"
 #include "game/combat/allies/ally_builder.h"
 #include "game/combat/core/unit_builder.h"
@@ -19,6 +21,8 @@ void RegisterTemplates() {
     RegisterTowerTemplates();
     RegisterAllyTemplates();
     RegisterHeroTemplates();
+    RegisterItemTemplates();
+    RegisterTalentTemplates();
     Templates::Add("PathLine", BuildPathLine);
     Templates::Add("DirectLine", BuildDirectLine);
     RegisterMapTemplates();

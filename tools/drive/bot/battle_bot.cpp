@@ -18,9 +18,11 @@ void BattleBot::Play() {
     int wave = 0;
     double deadline = 0;
     while (!GamePlay_Controller::HasEnded()) {
-        if (std::exchange(wave, GamePlay_Data::Wave()) != GamePlay_Data::Wave()) deadline = Time::realNow() + kLongestWaveSeconds;
+        if (std::exchange(wave, GamePlay_Data::Wave()) != GamePlay_Data::Wave())
+            deadline = Time::realNow() + kLongestWaveSeconds;
         if (Time::realNow() > deadline) {
-            throw std::runtime_error(fmt::format("stuck in wave {} with {} enemies alive", wave, GamePlay_Data::CountEnemies()));
+            throw std::runtime_error(
+                fmt::format("stuck in wave {} with {} enemies alive", wave, GamePlay_Data::CountEnemies()));
         }
         if (!Act()) player_.Wait(kGlanceSeconds);
     }
@@ -31,10 +33,13 @@ void BattleBot::Play() {
 
 bool BattleBot::Act() {
     if (Board_UIs::Instance->IsBoardOpening()) return AnswerScreen();
-    if (style_ == Style::full && towers_.Spend()) return true;
+    if (player_.TryTap("FariosTalk/TalkBubble")) return true;
+    if (style_ == Style::full && (commander_.Command() || towers_.Spend())) return true;
     return DirectManager::IsAction() && player_.TryTap("Direct");
 }
 
-bool BattleBot::AnswerScreen() { return player_.TryTap("Fight") || player_.TryTap("Close"); }
+bool BattleBot::AnswerScreen() {
+    return PickTalent(player_) || player_.TryTap("Fight") || player_.TryTap("Close");
+}
 
 }  // namespace hk::drive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/bot/commander.h"
 #include "drive/bot/tower_buyer.h"
 
 namespace hk::drive {
@@ -14,7 +15,8 @@ public:
         full,
     };
 
-    BattleBot(Player& player, Style style) : player_(player), style_(style), towers_(player) {}
+    BattleBot(Player& player, Style style)
+        : player_(player), style_(style), towers_(player), commander_(player) {}
 
     /// Throws if the battle gets stuck.
     void Play();
@@ -28,6 +30,7 @@ private:
     Player& player_;
     Style style_;
     TowerBuyer towers_;
+    Commander commander_;
 };
 
 }  // namespace hk::drive

@@ -1,8 +1,10 @@
 #include "game/battle/state/map_save.h"
 
+#include "game/battle/heroes/hero_portraits.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/talents/talent.h"
 #include "game/battle/towers/tower_point.h"
+#include "game/combat/core/find_target.h"
 #include "game/combat/towers/tower_level.h"
 #include "game/foundation/catalogue/tower_database.h"
 #include "game/foundation/state/game_setup.h"
@@ -13,6 +15,14 @@ namespace hk {
 namespace {
 
 constexpr std::string_view kKey = "MapSave";
+
+MapSave::HeroData SnapshotOf(const HeroUIItem& portrait) {
+    const Object& hero = *portrait.hero();
+    return {.heroID = portrait.database()->heroID,
+            .position = hero.position(),
+            .hpCurrent = hero.activeSelf() ? hero.Require<IData>().hpCurrent() : 0,
+            .skillCountCurrent = portrait.skillItem().CountActivate()};
+}
 
 }  // namespace
 
@@ -43,6 +53,9 @@ void MapSave::Save() {
         if (!point->free())
             save.towers.push_back(
                 {point->database()->towerID, point->object().name(), point->data()->Level()});
+    }
+    for (const HeroUIItem* portrait : HeroSpawner::Instance->heroUIItems) {
+        if (portrait->hero()) save.heroes.push_back(SnapshotOf(*portrait));
     }
     save.talents = Talent::talentIDs();
     SavePrefs::SetString(kKey, JsonParse::ToJson(save));

@@ -5,6 +5,7 @@
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/state/map_save.h"
+#include "game/battle/talents/talent_board.h"
 #include "game/battle/waves/direct.h"
 #include "game/combat/core/object_init.h"
 #include "game/combat/enemies/enemy_motor.h"
@@ -33,7 +34,8 @@ const EnemyDatabase& KindOf(EnemyID enemyID) {
 int ChoosePath(const Group& group, int pathCount) {
     static std::map<const Group*, int> drawn;
     if (GameSetup::gameLevel != GameLevel::normal) return Random::Range(0, pathCount);
-    if (group.pathIndex == Group::kAnyPath && !drawn.contains(&group)) drawn[&group] = Random::Range(0, pathCount);
+    if (group.pathIndex == Group::kAnyPath && !drawn.contains(&group))
+        drawn[&group] = Random::Range(0, pathCount);
     return std::min(group.pathIndex == Group::kAnyPath ? drawn[&group] : group.pathIndex, pathCount - 1);
 }
 
@@ -42,7 +44,15 @@ void AppendOnce(std::vector<T>& list, T value) {
     if (std::ranges::find(list, value) == list.end()) list.push_back(value);
 }
 
-bool FieldIsClear() { return GamePlay_Data::CountEnemies() <= 0; }
+void OfferTalents() {
+    GamePlay_Controller::Instance->OpenAndReturnBoard(BoardSelectTalent::kName)
+        ->Require<BoardSelectTalent>()
+        .Setup();
+}
+
+bool FieldIsClear() {
+    return GamePlay_Data::CountEnemies() <= 0;
+}
 
 }  // namespace
 
@@ -51,10 +61,11 @@ void AppendPacks(const Group& group, int pathIndex, int laneCount, std::vector<E
         const int rowStart = i / laneCount * laneCount;
         const int rowSize = std::min(group.count - rowStart, laneCount);
         const bool skipsCentre = laneCount % 2 == 1 && rowSize % 2 == 0;
-        packs.push_back({.database = &KindOf(group.enemyID),
-                         .pathIndex = pathIndex,
-                         .laneIndex = i - rowStart + (skipsCentre ? 1 : 0),
-                         .timeSpawn = (i == 0 ? group.timeSpawnGroup : 0) + (i == rowStart ? group.timeSpawn : 0)});
+        packs.push_back(
+            {.database = &KindOf(group.enemyID),
+             .pathIndex = pathIndex,
+             .laneIndex = i - rowStart + (skipsCentre ? 1 : 0),
+             .timeSpawn = (i == 0 ? group.timeSpawnGroup : 0) + (i == rowStart ? group.timeSpawn : 0)});
     }
 }
 
@@ -74,7 +85,8 @@ void GamePlay_SpawnEnemies::HintPath(const std::vector<const Lane*>& mainPaths, 
             return Distance(earlier->front(), lane.front()) <= kSameEntry;
         });
         auto& line = PoolingManager::Take<PathLine>("PathLine");
-        line.Setup(sharesEntry ? CreatePoint(lane, kSidestep, Random::Range(0, 2) == 0 ? 1 : -1) : lane, autoOff);
+        line.Setup(sharesEntry ? CreatePoint(lane, kSidestep, Random::Range(0, 2) == 0 ? 1 : -1) : lane,
+                   autoOff);
         pathLines_.emplace_back(line);
     }
 }
@@ -87,7 +99,8 @@ void GamePlay_SpawnEnemies::Awake() {
     dataSpawn_ = GameSetup::gameMode == GameMode::tournament
                      ? ResourcesData::GetDataSpawnEnemyTournament()
                      : ResourcesData::GetDataSpawnEnemy(GameSetup::stageSelected, GameSetup::gameLevel);
-    if (!dataSpawn_) throw std::runtime_error("stage " + std::to_string(GameSetup::stageSelected) + " has no waves");
+    if (!dataSpawn_)
+        throw std::runtime_error("stage " + std::to_string(GameSetup::stageSelected) + " has no waves");
 }
 
 void GamePlay_SpawnEnemies::Start() {
@@ -113,6 +126,7 @@ Routine GamePlay_SpawnEnemies::IESpawn() {
         co_await Until(FieldIsClear);
         co_await Seconds(kSecondsAfterWave);
         if (GamePlay_Data::Wave() < GamePlay_Data::MaxWave() && !GamePlay_Controller::HasEnded()) {
+            OfferTalents();
             co_await Seconds(kSecondsBeforeWave);
         }
     }
@@ -138,7 +152,8 @@ Routine GamePlay_SpawnEnemies::IESpawnPacks() {
     for (std::size_t i = 0; i < enemyPacks_.size(); ++i) {
         if (i > 0) co_await Seconds(enemyPacks_[i].timeSpawn);
         Spawn(enemyPacks_[i]);
-        EventDispatcher::PostEvent(EventID::WaveProcessChanged, static_cast<float>(i + 1) / static_cast<float>(enemyPacks_.size()));
+        EventDispatcher::PostEvent(EventID::WaveProcessChanged,
+                                   static_cast<float>(i + 1) / static_cast<float>(enemyPacks_.size()));
     }
 }
 
@@ -147,7 +162,9 @@ void GamePlay_SpawnEnemies::ShowEnemyPreview() const {
     for (const auto& wave : dataSpawn_->waves) {
         for (const Group& group : wave.groups) AppendOnce(enemyIDs, group.enemyID);
     }
-    GamePlay_Controller::Instance->OpenAndReturnBoard("BoardEnemiesStatistics")->Require<BoardEnemiesStatistics>().Setup(enemyIDs);
+    GamePlay_Controller::Instance->OpenAndReturnBoard("BoardEnemiesStatistics")
+        ->Require<BoardEnemiesStatistics>()
+        .Setup(enemyIDs);
 }
 
 void GamePlay_SpawnEnemies::BuildPacks(const DataSpawnEnemy::Wave& wave) {

@@ -39,6 +39,11 @@ public:
 
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    /// Grey at that brightness, or else back in full colour.
+    void SetGreyed(bool greyed, float brightness) const {
+        image().grey = greyed;
+        image().brightness = greyed ? brightness : 1;
+    }
 
 private:
     float& Parameter(std::string_view name) const;

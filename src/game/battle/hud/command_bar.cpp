@@ -1,0 +1,81 @@
+#include "game/battle/hud/command_bar.h"
+
+#include "engine/animation/animator.h"
+#include "game/battle/heroes/hero_portraits.h"
+#include "game/battle/items/item_table.h"
+#include "game/battle/state/battle_controller.h"
+#include "game/battle/state/battle_data.h"
+#include "game/battle/talents/talent_summary.h"
+#include "game/battle/talents/talent_summoner.h"
+#include "game/foundation/kit/kit.h"
+#include "game/foundation/state/event_dispatcher.h"
+#include "game/foundation/state/game_setup.h"
+#include "game/foundation/widgets/safe_area.h"
+
+namespace hk {
+namespace {
+
+void AddTalentButton(Object& bar) {
+    auto holder = kit::Box(bar, "Talents").Pin(Align::BottomRight, -332, 58);
+    auto& anim = holder.Add<Animator>();
+    anim.realTime = true;
+    anim.AddState("idle");
+    anim.AddState("poc", 0.6f)
+        .Scale(holder, {{0, 1}, {0.15f, 1.25f}, {0.6f, 1}})
+        .Rotate(holder, {{0, 0}, {0.15f, 14}, {0.3f, -12}, {0.45f, 6}, {0.6f, 0}});
+    kit::IconButton(holder, "ShowTalents", "book", kit::Quiet, 104)
+        .OnClick(holder.Add<ButtonShowTalent>(),
+                 [] { GamePlay_Controller::Instance->OpenBoard(BoardTalentSummary::kName); });
+}
+
+void AddHellFireHint(Object& bar, ItemTableElement& slot) {
+    auto bubble =
+        kit::Surface(bar, "bubble", {470, 170}).Named("HellFireHint").At(Align::BottomRight, -10, 206);
+    bubble->raycastTarget = false;
+    kit::BubbleTail(bubble, 156);
+    kit::Ink(bubble, "HellFireHintText", kit::Key("hint_hell_fire"), 36).Fill(Padding::All(26))->wrap = true;
+    bubble.Add<kit::Bob>(Vec2{0, 8}, 1.2f);
+    slot.object().Add<ButtonHellFire>().tutorialObj = bubble.Hidden();
+}
+
+}  // namespace
+
+void ButtonHellFire::Start() {
+    if (GameSetup::stageSelected == 1) StartRoutine(IEHint());
+}
+
+Routine ButtonHellFire::IEHint() {
+    constexpr int kHintWave = 5;
+    constexpr float kDelay = 2;
+
+    co_await EndOfFrame();
+    co_await Until([] { return GamePlay_Data::Wave() == kHintWave; });
+    co_await Seconds(kDelay);
+    tutorialObj->SetActive(true);
+    co_await Until([this] { return Require<ItemTableElement>().selected(); });
+    tutorialObj->SetActive(false);
+}
+
+void ButtonShowTalent::Start() {
+    EventDispatcher::AddEvent(EventID::WaveDelayChanged, *this, &ButtonShowTalent::Poc);
+}
+
+void ButtonShowTalent::Poc() {
+    Require<Animator>().Restart("poc");
+}
+
+void AddCommandBar(Object& hud) {
+    constexpr float kLedgeHeight = 96;
+    // The ledge runs on below the safe area, to the edge of any screen.
+    constexpr float kBleed = 200;
+
+    auto bar = kit::Box(hud, "CommandBar").Fill();
+    bar.Add<SafeArea>();
+    kit::Surface(bar, "footer", {}).Dock(Align::Bottom, kLedgeHeight + kBleed, {.bottom = -kBleed});
+    AddHeroPortraits(bar);
+    AddTalentButton(bar);
+    AddHellFireHint(bar, *AddItemTable(bar).hellFireElement);
+    bar.Add<TalentSummoner>().uiCanvas = bar;
+}
+
+}  // namespace hk
