@@ -5,6 +5,7 @@
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/enemies/enemy_motor.h"
 #include "game/combat/navigation/wayfold.h"
+#include "game/combat/navigation/wayfold_obstacle.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/pooling.h"
@@ -41,7 +42,11 @@ bool TrainingPost::held() const {
 }
 
 AllyTest::AllyTest() {
-    AddNavigation(scene(), {{-8, 11}, {8, 11}, {8, -11}, {-8, -11}}, {{{4, 1}, {5, 1}, {5, -1}, {4, -1}}});
+    scene().AddChild("Rock", [](Object& rock) {
+        rock.Add<BoxCollider>(Vec2{1, 2}, Vec2{4.5f, 0});
+        rock.Add<WayfoldObstacle>();
+    });
+    Wayfold2D::current()->GenerateMap();
 }
 
 Object& AllyTest::Summon(std::string_view source, Vec2 position) {

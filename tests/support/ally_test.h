@@ -22,7 +22,7 @@ public:
     bool held() const;
 };
 
-/// The arena made walkable, but for one rock from (4, -1) to (5, 1), for trying the real allies and heroes.
+/// The arena with one rock from (4, -1) to (5, 1), for trying the real allies and heroes.
 class AllyTest : public ArenaTest {
 protected:
     AllyTest();
