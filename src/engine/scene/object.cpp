@@ -40,9 +40,10 @@ void Object::Destroy() {
 }
 
 int Object::siblingIndex() const {
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
-                            siblings.begin());
+    // From the back: what is moved often, like a pooled effect, was moved there not long ago.
+    int index = parent_->childCount() - 1;
+    while (parent_->children_[index].get() != this) --index;
+    return index;
 }
 
 void Object::SetSiblingIndex(int index) {
