@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Change this with the way of baking, to leave older results unused.
-constexpr std::string_view kRecipe = "2";
+constexpr std::string_view kRecipe = "4";
 
 std::string ReadFile(const fs::path& file) {
     std::ostringstream text;

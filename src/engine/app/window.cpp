@@ -20,7 +20,9 @@ constexpr float kWidestAspect = 3.0f / 4;
 constexpr float kNarrowestAspect = 9.0f / 21;
 constexpr SDL_Color kLetterbox{0x1a, 0x18, 0x30, 0xff};
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 /// Keeps SDL's video running for as long as it lives.
 struct Video {
@@ -36,7 +38,8 @@ struct Video {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
         // Left to itself, SDL falls back on a driver that shows nothing.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+            (driver == "offscreen" || driver == "dummy")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error("there is no display to open a window on");
         }
@@ -56,9 +59,9 @@ Vec2 PortraitThatFits() {
 
 SdlPtr<SDL_Window> OpenWindow(const Window::Options& options) {
     const Vec2 size = options.size.y > 0 ? options.size : PortraitThatFits();
-    SdlPtr<SDL_Window> window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                               RoundToInt(size.x), RoundToInt(size.y),
-                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL));
+    SdlPtr<SDL_Window> window(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+        RoundToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL));
     if (!window) Fail("cannot open a window");
     if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), 270, 480);
     if (!options.icon.empty()) {
@@ -78,7 +81,10 @@ SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
 
 struct Window::State final : Referable {
     explicit State(const Options& options)
-        : video(options.offscreen), window(OpenWindow(options)), renderer(OpenRenderer(*window)), textures(*renderer) {
+        : video(options.offscreen),
+          window(OpenWindow(options)),
+          renderer(OpenRenderer(*window)),
+          textures(*renderer) {
         Fit();
     }
 
@@ -88,7 +94,8 @@ struct Window::State final : Referable {
         int height = 0;
         SDL_GetRendererOutputSize(renderer.get(), &width, &height);
         pixels = Vec2(width, height);
-        const Vec2 size = glm::round(glm::min(pixels, Vec2{pixels.y * kWidestAspect, pixels.x / kNarrowestAspect}));
+        const Vec2 size =
+            glm::round(glm::min(pixels, Vec2{pixels.y * kWidestAspect, pixels.x / kNarrowestAspect}));
         viewport = {static_cast<int>(pixels.x - size.x) / 2, static_cast<int>(pixels.y - size.y) / 2,
                     static_cast<int>(size.x), static_cast<int>(size.y)};
         Screen::SetSize(size);
@@ -110,7 +117,8 @@ struct Window::State final : Referable {
         vertices.clear();
         bool translucent = false;
         for (const auto& [position, color, uv] : batch.vertices) {
-            vertices.push_back({{position.x, height - position.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+            vertices.push_back(
+                {{position.x, height - position.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
             translucent |= color[3] < 255;
         }
         const std::size_t indexCount = vertices.size() / 4 * 6;
@@ -118,19 +126,21 @@ struct Window::State final : Referable {
             const int first = static_cast<int>(indices.size()) / 6 * 4;
             for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
         }
-        const SDL_Rect clip{RoundToInt(batch.clip.min.x), RoundToInt(height - batch.clip.max.y),
-                            RoundToInt(batch.clip.size().x), RoundToInt(batch.clip.size().y)};
+        const SDL_Rect clip{RoundToInt(batch.style.clip.min.x), RoundToInt(height - batch.style.clip.max.y),
+                            RoundToInt(batch.style.clip.size().x), RoundToInt(batch.style.clip.size().y)};
         if (SDL_RectEmpty(&clip)) return;
         SDL_RenderSetClipRect(renderer.get(), &clip);
 
         // Grounds and backdrops fill the screen; not blending them matters where there is no graphics card.
-        SDL_Texture* texture = textures.Get(*batch.texture, batch.grey);
+        SDL_Texture* texture = textures.Get(*batch.style.texture, batch.style.grey);
         Uint32 format = 0;
         SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
         translucent |= SDL_ISPIXELFORMAT_ALPHA(format);
-        SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indexCount));
+        SDL_SetTextureBlendMode(texture, batch.style.additive ? SDL_BLENDMODE_ADD
+                                         : translucent        ? SDL_BLENDMODE_BLEND
+                                                              : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indexCount));
     }
 
     /// What a scene has not drawn in its first moments belonged to the scene before.
@@ -168,7 +178,8 @@ bool Window::PollEvents() {
     int height = 1;
     SDL_GetWindowSize(state_->window.get(), &width, &height);
     const SDL_Rect& viewport = state_->viewport;
-    const Affine toScreen = Affine::From(Vec2(-viewport.x, viewport.y + viewport.h), 0, state_->pixels * Vec2{1, -1});
+    const Affine toScreen =
+        Affine::From(Vec2(-viewport.x, viewport.y + viewport.h), 0, state_->pixels * Vec2{1, -1});
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) return false;
         PushInput(event, Vec2(width, height), toScreen);
@@ -185,14 +196,18 @@ void Window::Present() {
 void Window::SaveScreenshot(const std::filesystem::path& file) {
     state_->Draw();
     const SDL_Rect& viewport = state_->viewport;
-    const SdlPtr<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 24, SDL_PIXELFORMAT_RGB24));
+    const SdlPtr<SDL_Surface> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 24, SDL_PIXELFORMAT_RGB24));
     if (!picture ||
-        SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                             picture->pitch) != 0 ||
         IMG_SavePNG(picture.get(), file.c_str()) != 0) {
         Fail("cannot write " + file.string());
     }
 }
 
-int Window::drawCalls() const { return static_cast<int>(state_->list.batches().size()); }
+int Window::drawCalls() const {
+    return static_cast<int>(state_->list.batches().size());
+}
 
 }  // namespace hk

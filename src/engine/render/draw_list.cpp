@@ -63,30 +63,36 @@ void DrawList::PushClip(const Rect& world) {
 
 void DrawList::Reset(Vec2 screenSize) {
     batchCount_ = 0;
+    topBatch_ = {};
     clips_ = {Rect{{0, 0}, screenSize}};
 }
 
 DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Paint& paint, const Rect& area) {
-    Batch wanted{&texture, paint.additive, paint.grey || grey, clips_.back(), {}};
-    // A quad may join an earlier batch as long as nothing drawn since lies under it.
-    for (std::size_t i = batchCount_; i-- > 0;) {
-        Batch& batch = batches_[i];
-        if (batch.texture == wanted.texture && batch.additive == wanted.additive &&
-            batch.grey == wanted.grey && batch.clip == wanted.clip) {
-            areas_[i] = Union(areas_[i], area);
-            return batch;
-        }
-        if (areas_[i].Overlaps(area)) break;
+    const auto cellOf = [this](Vec2 point) {
+        return glm::ivec2(glm::clamp(point / clips_.front().max * Vec2(kColumns, kRows), Vec2(0),
+                                     Vec2(kColumns - 1, kRows - 1)));
+    };
+    const glm::ivec2 low = cellOf(area.min);
+    const glm::ivec2 high = cellOf(area.max);
+    const auto cellsOfRow = [&](int row) {
+        return std::span(topBatch_[row]).subspan(low.x, high.x - low.x + 1);
+    };
+
+    // A quad joins the earliest fitting batch that is not drawn before anything it covers.
+    std::size_t index = 0;
+    for (int row = low.y; row <= high.y; ++row)
+        index = std::max<std::size_t>(index, std::ranges::max(cellsOfRow(row)));
+    const Style style{&texture, paint.additive, paint.grey || grey, clips_.back()};
+    while (index < batchCount_ && batches_[index].style != style) ++index;
+    for (int row = low.y; row <= high.y; ++row)
+        std::ranges::fill(cellsOfRow(row), static_cast<std::uint16_t>(index));
+
+    if (index == batchCount_) {
+        if (++batchCount_ > batches_.size()) batches_.emplace_back();
+        batches_[index].style = style;
+        batches_[index].vertices.clear();
     }
-    if (batchCount_ == batches_.size()) {
-        batches_.emplace_back();
-        areas_.emplace_back();
-    }
-    areas_[batchCount_] = area;
-    Batch& batch = batches_[batchCount_++];
-    wanted.vertices = std::move(batch.vertices);
-    wanted.vertices.clear();
-    return batch = std::move(wanted);
+    return batches_[index];
 }
 
 }  // namespace hk

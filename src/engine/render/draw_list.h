@@ -36,11 +36,18 @@ public:
         Vec2 uv;
     };
 
-    struct Batch {
-        const Texture* texture;
-        bool additive;
-        bool grey;
+    /// What quads must share to be drawn together.
+    struct Style {
+        const Texture* texture = nullptr;
+        bool additive = false;
+        bool grey = false;
         Rect clip;
+
+        bool operator==(const Style&) const = default;
+    };
+
+    struct Batch {
+        Style style;
         std::vector<ScreenVertex> vertices;  // four to a quad
     };
 
@@ -79,14 +86,17 @@ public:
     std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
 
 private:
+    static constexpr int kColumns = 54;
+    static constexpr int kRows = 96;
+
     Batch& BatchFor(const Texture& texture, const Paint& paint, const Rect& area);
 
     Affine view_;
     std::vector<Rect> clips_{Rect{}};
     /// Kept beyond `batchCount_` so that their storage is reused.
     std::vector<Batch> batches_;
-    /// The screen area that each batch covers.
-    std::vector<Rect> areas_;
+    /// For each cell of a grid over the screen, the last batch that draws in it.
+    std::array<std::array<std::uint16_t, kColumns>, kRows> topBatch_{};
     std::size_t batchCount_ = 0;
 };
 

@@ -1,6 +1,15 @@
 #include "game/foundation/pooling.h"
 
 namespace hk {
+namespace {
+
+/// A template is built at the top of the scene, on the world's layer, before it is known where it will go.
+void JoinInterface(Object& object) {
+    object.SetLayer(kUiLayer);
+    for (Object* child : object.children()) JoinInterface(*child);
+}
+
+}  // namespace
 
 Object& Pool::GetFromPool(const Template& source) {
     // An instance that waited under another object may have been destroyed with it.
@@ -50,11 +59,14 @@ Object* PoolingManager::GetObjectPooled(PoolSource source, Object& parent) {
     Object* instance = GetObjectPooled(source);
     if (!instance) return nullptr;
     instance->SetParent(&parent);
+    if (parent.layer() == kUiLayer) JoinInterface(*instance);
     instance->transform().SetLocalPosition({0, 0});
     return instance;
 }
 
-Object& ElementStruct::GenerateObject() { return *objs.emplace_back(PoolingManager::GetObjectPooled(source, *parent)); }
+Object& ElementStruct::GenerateObject() {
+    return *objs.emplace_back(PoolingManager::GetObjectPooled(source, *parent));
+}
 
 void ElementStruct::Clear() {
     for (Object* row : std::exchange(objs, {})) {
