@@ -62,8 +62,9 @@ void AddTowers() {
     }
 }
 
+/// Beside Andor, whom a new player brings along.
 void AddHeroes() {
-    for (const HeroID id : {HeroID::andor, HeroID::farios, HeroID::voka}) {
+    for (const HeroID id : {HeroID::farios, HeroID::voka}) {
         const Template& hero = *ResourcesData::GetHeroDatabase(id)->source;
         hero.Instantiate(AnywhereOnTheRoad().point()).Require<ObjectInit>().InitObject();
     }

@@ -21,7 +21,9 @@ class EnemiesTest : public ArenaTest {
 protected:
     static const EnemyData& Record(EnemyID id) { return ResourcesData::GetEnemyDatabase(id)->record(); }
     static Enemy_Motor& Motor(const Object& enemy) { return enemy.Require<Enemy_Motor>(); }
-    static bool Silenced(const TowerPoint& point) { return point.Tower()->Require<Tower_Activation>().IsDeactivate(); }
+    static bool Silenced(const TowerPoint& point) {
+        return point.Tower()->Require<Tower_Activation>().IsDeactivate();
+    }
 
     Object& AddStanding(EnemyID id, float distance = 10) {
         Object& enemy = AddEnemy(id, distance);
@@ -130,6 +132,18 @@ TEST_F(EnemiesTest, ItStandsWhileHeldAndTurnsOnItsOwnSideWhileEnchanted) {
     EXPECT_TRUE(WaitUntil([&] { return Motor(enemy).speed() > 0; }, 8));
 }
 
+TEST_F(EnemiesTest, OnlyTheEnemyThatAHeroHasPickedFightsBack) {
+    Object& hero = ResourcesData::GetHeroDatabase(HeroID::andor)->source->Instantiate(Vec2{0, -1});
+    hero.Require<ObjectInit>().InitObject();
+    const Object& picked = AddEnemy(enemy7);
+    Wait(1);
+    const Object& passing = AddEnemy(enemy2, 9);
+    Wait(3);
+    EXPECT_EQ(picked.Require<Base_Attack>().target(), &hero);
+    EXPECT_LT(Motor(picked).distanceCurrent(), 10.5f);
+    EXPECT_GT(Motor(passing).distanceCurrent(), 13);
+}
+
 TEST_F(EnemiesTest, EveryWalkerLandsItsBlowsAndNoFlyerStops) {
     for (const EnemyID id : AllMembers<EnemyID>()) {
         NewArena();
@@ -168,7 +182,7 @@ TEST_F(EnemiesTest, WhatADeathLeavesIsCountedBeforeTheWaveCanEnd) {
         EnemyID id;
         int children;
         bool pays;
-    } cases[] = {{enemy6, 1, true},  {enemy11, 1, true}, {enemy12, 3, false}, {enemy14, 0, true},
+    } cases[] = {{enemy6, 1, true},   {enemy11, 1, true}, {enemy12, 3, false}, {enemy14, 0, true},
                  {enemy18, 0, false}, {enemy20, 5, true}, {enemy26, 2, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(Name(each.id));
@@ -232,7 +246,8 @@ TEST_F(EnemiesTest, SummonersBringTheirFollowersInAtTheRightPlaces) {
     const struct {
         EnemyID id;
         std::vector<float> distances;
-    } cases[] = {{enemy16, {2}}, {enemy22, std::vector<float>(7, 12)}, {enemy27, {0}}, {enemy28, {5, 10, 15}}};
+    } cases[] = {
+        {enemy16, {2}}, {enemy22, std::vector<float>(7, 12)}, {enemy27, {0}}, {enemy28, {5, 10, 15}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(Name(each.id));
         NewArena();
@@ -299,13 +314,18 @@ TEST_P(TowerAgainstEnemiesTest, EveryWaveEndsWithALiveCountOfExactlyZero) {
         SCOPED_TRACE(Name(id));
         BuildTowers();
         // The strongest would outlast any tower, and it is the killing that goes wrong.
-        for (const float distance : {9.0f, 8.0f, 7.0f}) AddEnemy(id, distance).Require<Base_Data>().SetHpCurrent(150);
-        const auto hurt = [&] { return std::ranges::count_if(Living(id), [](Object* each) { return Hp(*each) >= 150; }) < 3; };
+        for (const float distance : {9.0f, 8.0f, 7.0f})
+            AddEnemy(id, distance).Require<Base_Data>().SetHpCurrent(150);
+        const auto hurt = [&] {
+            return std::ranges::count_if(Living(id), [](Object* each) { return Hp(*each) >= 150; }) < 3;
+        };
         if (Record(id).movementType == MovementType::road) {
             EXPECT_TRUE(WaitUntil(hurt, 10));
         }
 
-        const auto over = [&] { return GamePlay_Data::CountEnemies() <= 0 && CountShown("Enemy_enemy27") == 0; };
+        const auto over = [&] {
+            return GamePlay_Data::CountEnemies() <= 0 && CountShown("Enemy_enemy27") == 0;
+        };
         EXPECT_TRUE(WaitUntil(over, 120));
         Wait(3);
         EXPECT_TRUE(WaitUntil(over, 30));
@@ -326,7 +346,10 @@ TEST_P(TowerAgainstEnemiesTest, TheGolemCanBeHurtAndKilled) {
     EXPECT_EQ(GamePlay_Data::CountEnemies(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, TowerAgainstEnemiesTest, testing::Values(TowerID::archer, TowerID::cannon, TowerID::dynamite, TowerID::fire, TowerID::freeze, TowerID::pollute, TowerID::trap, TowerID::trooper, TowerID::wizard),
+INSTANTIATE_TEST_SUITE_P(All, TowerAgainstEnemiesTest,
+                         testing::Values(TowerID::archer, TowerID::cannon, TowerID::dynamite, TowerID::fire,
+                                         TowerID::freeze, TowerID::pollute, TowerID::trap, TowerID::trooper,
+                                         TowerID::wizard),
                          [](const auto& test) { return std::string(Name(test.param)); });
 
 }  // namespace
