@@ -12,10 +12,14 @@ namespace {
 constexpr float kTabsHeight = 160;
 
 /// A picture, and beside it a name over a description.
-void FillEntry(Object& row, std::string_view picture, kit::Tone tone, const std::string& name, const std::string& describe) {
+void FillEntry(Object& row, std::string_view picture, kit::Tone tone, const std::string& name,
+               const std::string& describe) {
     auto plate = kit::Panel(row, {}).Fill();
     kit::Picture(kit::Frame(plate, tone, {160, 160}).At(Align::Left, 22, 2), picture, {132, 132});
-    kit::Label(plate, "Name", name, 40).Dock(Align::Top, 54, {204, 20, 190, 0}).Justify(Align::Left).Tint(kit::kGold);
+    kit::Label(plate, "Name", name, 40)
+        .Dock(Align::Top, 54, {204, 20, 190, 0})
+        .Justify(Align::Left)
+        .Tint(kit::kGold);
     kit::Paragraph(plate, "Describe", describe, 32).Fill({204, 74, 30, 24}).Justify(Align::Left);
 }
 
@@ -41,7 +45,8 @@ void AddSubPage(TabUpgrade& page, Object& buttons, const std::string& name, cons
     auto button = kit::Surface(buttons, "ui/buttons/tab_off", {500, 112}).Named("Show" + name);
     kit::Label(button, "Caption", kit::Key(captionKey), 44).Fill({22, 6, 22, 14});
     kit::Tappable(button).OnClick(page, [&page, index] { page.SelectTab(index); });
-    auto& picture = button.Add<ImageUI>(std::vector<std::string_view>{"ui/buttons/tab_off", "ui/buttons/tab_on"});
+    auto& picture =
+        button.Add<ImageUI>(std::vector<std::string_view>{"ui/buttons/tab_off", "ui/buttons/tab_on"});
     picture.updateImage = false;
     page.buttonTabs.emplace_back(picture);
 
@@ -63,7 +68,8 @@ void TabItem::Start() {
     for (const ItemDatabase* item : ResourcesData::GetItemDatabases()) {
         AddEntry(*rows, Format("Item_{0}", item->itemID), [item](Object& row) {
             FillEntry(row, item->avatar, kit::Blue, item->itemName(), item->describe());
-            AddStock(row, *item);
+            const bool recharges = dynamic_cast<const ItemFreeDatabase*>(item) != nullptr;
+            if (!recharges) AddStock(row, *item);
         });
     }
 }
@@ -71,7 +77,8 @@ void TabItem::Start() {
 void TabCard::Start() {
     for (const TalentDatabase* talent : ResourcesData::GetTalentDatabases()) {
         AddEntry(*rows, Format("Talent_{0}", talent->talentID), [talent](Object& row) {
-            FillEntry(row, talent->icon, talent->isTower ? kit::Gold : kit::Purple, talent->talentName(), talent->talentDescribe());
+            FillEntry(row, talent->icon, talent->isTower ? kit::Gold : kit::Purple, talent->talentName(),
+                      talent->talentDescribe());
         });
     }
 }

@@ -33,8 +33,11 @@ void AddPlayerPanel(Object& strip, EffectManager& effects) {
     kit::Inset(panel, {340, 160}).At(Align::Right);
     player.nameText = kit::Label(panel, "PlayerName", {}, 38).Size(246, 50).Justify(Align::Left).At(82, 48);
     player.nameText->richText = false;
-    player.vipText =
-        kit::Label(panel, "PlayerLevel", {}, 30).Size(246, 40).Justify(Align::Left).At(82, 5).Tint(kit::kGold);
+    player.vipText = kit::Label(panel, "PlayerLevel", {}, 30)
+                         .Size(246, 40)
+                         .Justify(Align::Left)
+                         .At(82, 5)
+                         .Tint(kit::kGold);
     auto bar = kit::ProgressBar(panel, "ExpBar", {252, 44}, kit::Go).At(80, -42);
     player.progress = bar;
     player.expText = kit::Label(bar, "PlayerExp", {}, 26).Fill({12, 0, 12, 2});
@@ -78,8 +81,8 @@ void BalanceLabel<currency>::OnEnable() {
 template <GiftKind currency>
 void BalanceLabel<currency>::Start() {
     const EventID changed = currency == GiftKind::gem ? EventID::GemChanged : EventID::CrystalChanged;
-    EventDispatcher::AddEvent(changed, *this,
-                              [this](const EventPayload& balance) { OnBalanceChanged(std::get<int>(balance)); });
+    EventDispatcher::AddEvent(
+        changed, *this, [this](const EventPayload& balance) { OnBalanceChanged(std::get<int>(balance)); });
     Show(BalanceOf(currency));
 }
 
@@ -164,13 +167,24 @@ void BattlePassPoint::Setup() {
 
 kit::Captioned AddBalance(Object& parent, GiftKind currency, float width) {
     const bool gems = currency == GiftKind::gem;
-    const kit::Captioned counter = kit::Counter(parent, gems ? "GemText" : "CrystalText", Name(currency), width);
+    const kit::Captioned counter =
+        kit::Counter(parent, gems ? "GemText" : "CrystalText", Name(currency), width);
     if (gems) {
         counter.label.Add<Gem>();
     } else {
         counter.label.Add<Crystal>();
     }
     return counter;
+}
+
+kit::Widget<Exp> AddExpBar(Object& parent) {
+    auto bar = kit::ProgressBar(parent, "SmallExpBar", {340, 48}, kit::Go);
+    auto& exp = bar.Add<Exp>();
+    exp.slider = bar;
+    exp.progressText = kit::Label(bar, "SmallExp", {}, 28).Fill({36, 0, 12, 2});
+    auto badge = kit::Picture(bar, "menu/tabs/level_badge").Pin(Align::Left);
+    exp.levelText = kit::Label(badge, "SmallLevel", {}, 34).Fill({8, 0, 8, 8});
+    return exp;
 }
 
 Object& AddHeader(Object& hud, EffectManager& effects) {

@@ -68,6 +68,9 @@ inline constexpr float kHeaderHeight = 216;
 /// Adds a live counter of gems or crystals, whose label is "GemText" or "CrystalText".
 kit::Captioned AddBalance(Object& parent, GiftKind currency, float width = 240);
 
+/// A small bar of the player's experience, 340 x 48.
+kit::Widget<Exp> AddExpBar(Object& parent);
+
 /// Adds the strip across the top of the menu, and makes its counters the targets of flying rewards. Its
 /// buttons are named "Open" and the board that they open.
 Object& AddHeader(Object& hud, EffectManager& effects);

@@ -1,6 +1,7 @@
 #include "game/menu/notice_popups.h"
 
 #include "engine/ui/toggle.h"
+#include "game/battle/state/map_save.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/boards/loading.h"
 #include "game/foundation/state/game_datas.h"
@@ -25,6 +26,17 @@ void PopupNoticeUpgrade::Continue() {
 void PopupNoticeUpgrade::Upgrade() {
     object().SetActive(false);
     Menu::Instance->SelectTab(MenuTab::kTowers);
+}
+
+void PopupNoticePlayContinue::Continue() {
+    if (!MapSave::current) return Cancel();
+    GameSetup::stageSelected = MapSave::current->stage;
+    LoadingManager::LoadScene("GamePlay");
+}
+
+void PopupNoticePlayContinue::Cancel() {
+    MapSave::Clear();
+    Board_UIs::Instance->CloseBoard(object().name());
 }
 
 void DontShowAgainBoard::Start() {
@@ -59,6 +71,17 @@ void BuildPopupNoticeUpgrade(Object& root) {
         .OnClick(popup, &PopupNoticeUpgrade::Continue);
     kit::Button(buttons, "GoUpgrade", kit::Key("upgrade"), kit::Go, kButtonSize)
         .OnClick(popup, &PopupNoticeUpgrade::Upgrade);
+}
+
+void BuildPopupNoticePlayContinue(Object& root) {
+    auto& board = root.Add<PopupNoticePlayContinue>();
+    auto dialog = kit::Dialog(root, {900, 0}, {.title = kit::Key("title_play_continue")});
+    AddMessage(dialog, "notice_play_continue");
+    auto buttons = kit::Row(dialog);
+    kit::Button(buttons, "Cancel", kit::Key("cancel"), kit::Quiet, kButtonSize)
+        .OnClick(board, &PopupNoticePlayContinue::Cancel);
+    kit::Button(buttons, "Continue", kit::Key("continue"), kit::Go, kButtonSize)
+        .OnClick(board, &PopupNoticePlayContinue::Continue);
 }
 
 }  // namespace hk

@@ -1,11 +1,17 @@
 #include "game/scenes/menu_scene.h"
 
 #include "game/foundation/popups/board_settings.h"
+#include "game/menu/armoury.h"
 #include "game/menu/feature_buttons.h"
 #include "game/menu/header.h"
+#include "game/menu/lineups/hero_inventory.h"
+#include "game/menu/lineups/hero_popups.h"
+#include "game/menu/lineups/tower_info_popup.h"
+#include "game/menu/lineups/tower_inventory.h"
 #include "game/menu/menu.h"
 #include "game/menu/menu_controller.h"
 #include "game/menu/notice_popups.h"
+#include "game/menu/stages/board_select_level.h"
 #include "game/menu/stages/tab_home.h"
 
 namespace hk {
@@ -31,10 +37,8 @@ Menu& AddPagesAndBars(const Common& common) {
     menu.tabs = {
         AddPage(pages, "PageShop", BuildEmptyPage),
 
-        AddPage(pages, "PageTowers", BuildEmptyPage),
-        AddPage(pages, "PageHome", BuildTabHome),
-        AddPage(pages, "PageHeroes", BuildEmptyPage),
-        AddPage(pages, "PageArmoury", BuildEmptyPage),
+        AddPage(pages, "PageTowers", BuildTowerInventory), AddPage(pages, "PageHome", BuildTabHome),
+        AddPage(pages, "PageHeroes", BuildHeroInventory),  AddPage(pages, "PageArmoury", BuildArmoury),
     };
     // Awake from the start, since boards and guides look for what is on it.
     menu.tabs[MenuTab::kHome]->SetActive(true);
@@ -44,6 +48,10 @@ Menu& AddPagesAndBars(const Common& common) {
 void AddCampaignScreens(const MenuScene& scene) {
     scene.AddBoard("BoardSettings", BuildBoardSettings);
     scene.AddBoard("BoardLanguage", BuildBoardLanguage);
+    scene.AddBoard("BoardSelectLevel", BuildBoardSelectLevel);
+    scene.AddBoard("PopupNoticePlayContinue", BuildPopupNoticePlayContinue);
+    scene.AddPopup("HeroInfoPopup", BuildHeroInfoPopup);
+    scene.AddPopup("TowerInfoPopup", BuildTowerInfoPopup);
     scene.AddPopup("PopupNoticeUpgrade", BuildPopupNoticeUpgrade);
 }
 

@@ -159,6 +159,8 @@ struct DialogOptions {
 /// A golden frame that eases in over a dimmed screen. The result is a centred column of that outer size, with
 /// 56 units of padding (100 above, under a ribbon). With a height of 0 it is as high as its content.
 Widget<LinearLayout> Dialog(Object& root, Vec2 size, const DialogOptions& options = {});
+/// The label on a dialog's ribbon, renamed for a title that is written later.
+hk::Label& TitleOf(Object& dialog, std::string name);
 /// The patterned cloth behind full screens.
 Widget<Image> Backdrop(Object& root);
 /// A full screen with a backdrop, a title bar and a `CloseButton`. The result is the room under the bar: at

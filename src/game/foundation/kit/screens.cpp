@@ -56,6 +56,12 @@ Widget<LinearLayout> Dialog(Object& root, Vec2 size, const DialogOptions& option
     return dialog;
 }
 
+hk::Label& TitleOf(Object& dialog, std::string name) {
+    const Ref<Object> title = dialog.Find("Title");
+    title->SetName(std::move(name));
+    return title->Require<hk::Label>();
+}
+
 Widget<Image> Backdrop(Object& root) {
     FillCanvas(root);
     return Box(root, "Backdrop").Fill().Add<Image>("pictures/backdrop", Image::Mode::Cover);

@@ -5,6 +5,7 @@
 #include "game/foundation/state/game_purchaser.h"
 #include "game/foundation/text/rich_text.h"
 #include "game/foundation/text/text.h"
+#include "game/menu/header.h"
 
 namespace hk {
 namespace {
@@ -26,31 +27,41 @@ void AddChange(Object& parent, const std::string& name, Ref<Label>& now, Ref<Lab
     const Vec2 box{size * 3.4f, size * 1.4f};
     now = kit::Label(parent, name, {}, size).Size(box.x, box.y).Justify(Align::Right);
     kit::Icon(parent, "arrow_right", size).Tint(kit::kGood);
-    next = kit::Label(parent, "Next" + name, {}, size).Size(box.x, box.y).Justify(Align::Left).Tint(kit::kGood);
+    next =
+        kit::Label(parent, "Next" + name, {}, size).Size(box.x, box.y).Justify(Align::Left).Tint(kit::kGood);
 }
 
-void AddStatChange(Object& parent, const std::string& name, const char* icon, const char* key, Ref<Label>& now,
-                   Ref<Label>& next) {
+void AddStatChange(Object& parent, const std::string& name, const char* icon, const char* key,
+                   Ref<Label>& now, Ref<Label>& next) {
     auto line = kit::Inset(parent, {788, 92});
     kit::Icon(line, icon, 68).At(Align::Left, 16);
-    kit::Label(line, "Caption", kit::Key(key), 34).Fill({98, 4, 400, 6}).Justify(Align::Left).Tint(kit::kMuted);
+    kit::Label(line, "Caption", kit::Key(key), 34)
+        .Fill({98, 4, 400, 6})
+        .Justify(Align::Left)
+        .Tint(kit::kMuted);
     AddChange(kit::Row(line, 16).At(Align::Right, -10), name, now, next, 44);
 }
 
 void BuildUpgradePanel(Object& root) {
     auto& panel = root.Add<HeroUpgradePopup>();
-    auto dialog = kit::Dialog(root, {900, 0}, {.title = kit::Key("level_up"), .closable = true, .ribbon = kit::Gold});
+    auto dialog =
+        kit::Dialog(root, {900, 0}, {.title = kit::Key("level_up"), .closable = true, .ribbon = kit::Gold});
     dialog->spacing = 16;
     auto stage = kit::Box(dialog, "Stage", {788, 330});
     kit::Rays(stage, 560);
     panel.preview = kit::Picture(stage, "", {320, 320}).At(Align::Bottom, 0, -20);
     kit::Sparkles(stage, 220);
+    // The header's counter lies under two dimmed screens by now.
+    const kit::Captioned gems = AddBalance(stage, GiftKind::gem);
+    gems.root.At(Align::TopLeft, -10, 0);
+    gems.label.Named("UpgradeGems");
     auto levels = kit::Plate(dialog, {600, 116});
     AddChange(kit::Row(levels, 20), "UpgradeLevel", panel.levelText, panel.nextLevelText, 54);
     AddStatChange(dialog, "UpgradeDamage", "sword", "damage", panel.damageText, panel.nextDamageText);
     AddStatChange(dialog, "UpgradeHp", "heart", "health", panel.hpText, panel.nextHpText);
     panel.skillItem = AddHeroSkill(dialog, 788);
-    panel.buttonUpgrade = kit::Button(dialog, "LevelUp", "upgrade", {}, kit::Go, {480, 136}).OnClick(panel, &HeroUpgradePopup::Upgrade);
+    panel.buttonUpgrade = kit::Button(dialog, "LevelUp", "upgrade", {}, kit::Gold, {480, 136})
+                              .OnClick(panel, &HeroUpgradePopup::Upgrade);
     panel.priceUpgradeText = kit::CaptionOf(*panel.buttonUpgrade);
 }
 
@@ -143,9 +154,11 @@ void BuildHeroInfoPopup(Object& root) {
     popup.heroIntrinsicItems = AddHeroIntrinsics(dialog, kInfoWidth);
 
     auto actions = kit::Row(dialog).Size(kInfoWidth, 130);
-    popup.buttonUpgrade = kit::Button(actions, "Upgrade", "upgrade", kit::Key("upgrade"), kit::Go, {460, 130})
-                              .OnClick(popup, &HeroInfoPopup::Upgrade);
-    popup.AddUnlockControls(actions, [&popup] { popup.UnlockByCrystal(); }, [&popup] { popup.Unlock(); });
+    popup.buttonUpgrade =
+        kit::Button(actions, "Upgrade", "upgrade", kit::Key("upgrade"), kit::Gold, {460, 130})
+            .OnClick(popup, &HeroInfoPopup::Upgrade);
+    popup.AddUnlockControls(
+        actions, [&popup] { popup.UnlockByCrystal(); }, [&popup] { popup.Unlock(); });
 
     Object& panel = kit::Box(root, "HeroUpgradePopup").Hidden();
     BuildUpgradePanel(panel);

@@ -29,7 +29,8 @@ LineupPage AddLineupPage(Object& page, const char* titleKey, float slotHeight, V
     kit::Divider(heading, 320);
     auto cards = kit::Grid(list.content, cardSize, 3, {22, 18});
 
-    auto frame = kit::Surface(page, "dialog", {1056, frameHeight}).Named("Lineup").At(Align::Top, 0, -kRoomForRibbon);
+    auto frame =
+        kit::Surface(page, "dialog", {1056, frameHeight}).Named("Lineup").At(Align::Top, 0, -kRoomForRibbon);
     kit::Ribbon(frame, kit::Key(titleKey), 640, kit::Blue).root.Pin(Align::Top, 0, -14).Scale(0.86f);
     return {frame, kit::Row(frame, 12).At(Align::Bottom, 0, 50), cards};
 }
@@ -58,7 +59,8 @@ void AddRemoveMark(Object& slot) {
 }
 
 Object& AddEquippedMark(Object& card) {
-    auto mark = kit::Picture(card, "ui/buttons/round_go", {70, 70}).Named("Equipped").Pin(Align::TopRight, -30, -30);
+    auto mark =
+        kit::Picture(card, "ui/buttons/round_go", {70, 70}).Named("Equipped").Pin(Align::TopRight, -30, -30);
     kit::Icon(mark, "check", 52).At(0, 4);
     return mark;
 }
@@ -77,7 +79,8 @@ PopOver AddPopOver(kit::Widget<GridLayout> grid, std::string name) {
 }
 
 void UnlockTag::Setup(const Unlockable& unit) {
-    terms->SetText(unit.free() ? Format("{0} {1}", Text("stage"), unit.stageFree) : CrystalPrice(unit.priceUnlock));
+    terms->SetText(unit.free() ? Format("{0} {1}", Text("stage"), unit.stageFree)
+                               : CrystalPrice(unit.priceUnlock));
 }
 
 kit::Widget<UnlockTag> AddUnlockTag(Object& card) {
@@ -89,9 +92,11 @@ kit::Widget<UnlockTag> AddUnlockTag(Object& card) {
 }
 
 void UnlockControls::AddUnlockControls(Object& row, Action byCrystal, Action atOnce) {
-    buttonUnlockByCrystal = kit::Button(row, "Unlock", "unlock", {}, kit::Gold, {460, 130}).OnClick(row, std::move(byCrystal));
+    buttonUnlockByCrystal =
+        kit::Button(row, "Unlock", "unlock", {}, kit::Gold, {460, 130}).OnClick(row, std::move(byCrystal));
     priceUnlockText = kit::CaptionOf(*buttonUnlockByCrystal);
-    buttonUnlockAtOnce = kit::Button(row, "UnlockAtOnce", kit::Key("unlock"), kit::Quiet, {300, 130}).OnClick(row, std::move(atOnce));
+    buttonUnlockAtOnce = kit::Button(row, "UnlockAtOnce", kit::Key("unlock"), kit::Quiet, {300, 130})
+                             .OnClick(row, std::move(atOnce));
     const kit::Captioned notice = kit::Counter(row, "FreeNotice", "lock", 640);
     freeNoticeObj = notice.root;
     freeNoticeText = notice.label.Tint(kit::kGold);
@@ -106,18 +111,23 @@ void UnlockControls::ShowUnlockControls(const Unlockable& unit, bool unlocked) c
     freeNoticeObj->SetActive(!unlocked && unit.free());
 }
 
-kit::Widget<Label> AddStat(Object& parent, std::string name, const char* icon, const char* captionKey, float width) {
+kit::Widget<Label> AddStat(Object& parent, std::string name, const char* icon, const char* captionKey,
+                           float width) {
     auto line = kit::Inset(parent, {width, 84}).Named(name + "Line");
     kit::Icon(line, icon, 64).At(Align::Left, 14);
-    kit::Label(line, "Caption", kit::Key(captionKey), 32).Fill({90, 4, width / 3, 6}).Justify(Align::Left).Tint(kit::kMuted);
-    return kit::Label(line, std::move(name), {}, 42).Dock(Align::Right, width / 3 - 28, {0, 4, 24, 6}).Justify(Align::Right);
+    kit::Label(line, "Caption", kit::Key(captionKey), 32)
+        .Fill({90, 4, width / 3, 6})
+        .Justify(Align::Left)
+        .Tint(kit::kMuted);
+    return kit::Label(line, std::move(name), {}, 42)
+        .Dock(Align::Right, width / 3 - 28, {0, 4, 24, 6})
+        .Justify(Align::Right);
 }
 
 kit::Widget<LinearLayout> AddInfoDialog(Object& root, std::string titleName, Ref<Label>& title) {
     auto dialog = kit::Dialog(root, {1000, 0}, {.title = titleName, .closable = true, .ribbon = kit::Blue});
     dialog->spacing = 18;
-    title = dialog.object().Find("Title")->Require<Label>();
-    title->object().SetName(std::move(titleName));
+    title = kit::TitleOf(dialog, std::move(titleName));
     return dialog;
 }
 

@@ -90,12 +90,14 @@ void BuildTowerInfoPopup(Object& root) {
     popup.towerIntrinsicItems = AddTowerIntrinsics(dialog, kInfoWidth);
 
     auto actions = kit::Row(dialog).Size(kInfoWidth, 130);
-    popup.buttonUpgrade = kit::Button(actions, "Upgrade", "upgrade", {}, kit::Go, {460, 130}).OnClick(popup, &TowerInfoPopup::Upgrade);
+    popup.buttonUpgrade = kit::Button(actions, "Upgrade", "upgrade", {}, kit::Gold, {460, 130})
+                              .OnClick(popup, &TowerInfoPopup::Upgrade);
     popup.priceUpgradeText = kit::CaptionOf(*popup.buttonUpgrade);
     popup.buttonUpgradeMax = kit::Button(actions, "UpgradeMax", kit::Key("rank_max"), kit::Quiet, {300, 130})
                                  .OnClick(popup, &TowerInfoPopup::UpgradeMax);
     popup.maxRankObj = kit::Ribbon(actions, kit::Key("rank_max"), 560, kit::Gold).root.Named("MaxRank");
-    popup.AddUnlockControls(actions, [&popup] { popup.UnlockByCrystal(); }, [&popup] { popup.Unlock(); });
+    popup.AddUnlockControls(
+        actions, [&popup] { popup.UnlockByCrystal(); }, [&popup] { popup.Unlock(); });
 }
 
 }  // namespace hk

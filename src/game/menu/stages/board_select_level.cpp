@@ -34,10 +34,15 @@ LevelItem& AddLevelItem(Object& row, GameLevel level) {
     item.gameLevel = level;
     item.selectedObj = kit::Highlight(root).Hidden();
     auto card = kit::Surface(root, "menu/levels/normal", {272, 330});
-    item.icon = card.Add<ImageUI>(std::vector<std::string_view>{"menu/levels/normal", "menu/levels/hard", "menu/levels/very_hard"});
-    kit::Label(root, "Name", kit::Key(Format("level_{0}", level)), 40).Dock(Align::Bottom, 60, {20, 0, 20, 16});
+    item.icon = card.Add<ImageUI>(
+        std::vector<std::string_view>{"menu/levels/normal", "menu/levels/hard", "menu/levels/very_hard"});
+    kit::Label(root, "Name", kit::Key(Format("level_{0}", level)), 40)
+        .Dock(Align::Bottom, 60, {20, 0, 20, 16});
 
-    auto shade = kit::Surface(root, "rounded", {}).Named("Locked").Fill(Padding::All(4)).Tint(kit::kNight.WithAlpha(0.55f));
+    auto shade = kit::Surface(root, "rounded", {})
+                     .Named("Locked")
+                     .Fill(Padding::All(4))
+                     .Tint(kit::kNight.WithAlpha(0.55f));
     AddPadlock(shade);
     item.lockObj = shade;
     item.openingLock = AddPadlock(root);
@@ -49,13 +54,18 @@ LevelItem& AddLevelItem(Object& row, GameLevel level) {
 
 void AddMapWindow(Object& dialog, BoardSelectLevel& board) {
     auto window = kit::Box(dialog, "Field", {kInnerWidth, 400});
-    board.mapImage = kit::Box(window, "Ground").Fill(Padding::All(10)).Add<Image>(nullptr, Image::Mode::Cover);
+    board.mapImage =
+        kit::Box(window, "Ground").Fill(Padding::All(10)).Add<Image>(nullptr, Image::Mode::Cover);
     kit::Surface(window, "menu/levels/window", {}).Fill();
 }
 
 void AddRewards(Object& dialog, BoardSelectLevel& board) {
     auto well = kit::Inset(dialog, {kInnerWidth, 280});
-    kit::Label(well, "Heading", kit::Key("victory_rewards"), 38).Size(440, 54).Justify(Align::Left).At(Align::TopLeft, 32, -16).Tint(kit::kGold);
+    kit::Label(well, "Heading", kit::Key("victory_rewards"), 38)
+        .Size(440, 54)
+        .Justify(Align::Left)
+        .At(Align::TopLeft, 32, -16)
+        .Tint(kit::kGold);
     AddExpBar(well).At(Align::TopRight, -28, -22);
     board.rewardsList = kit::Rewards(well, 170, 4).At(0, -34);
 }
@@ -119,8 +129,10 @@ void BoardSelectLevel::SelectLevel(LevelItem& item) {
 
 void BoardSelectLevel::RewardsSetup(GameLevel level) {
     const int waves = static_cast<int>(ResourcesData::GetDataSpawnEnemy(stage, level)->waves.size());
-    const StageReward reward = VictoryRewardCaculator::GetReward(stage, level, waves, waves, level < FirstUnwon(stage));
-    gifts = {GemGift(reward.gem), CrystalGift(reward.crystal), ExpGift(reward.exp), BattlePassPointGift(reward.battlePassPoint)};
+    const StageReward reward =
+        VictoryRewardCaculator::GetReward(stage, level, waves, waves, level < FirstUnwon(stage));
+    gifts = {GemGift(reward.gem), CrystalGift(reward.crystal), ExpGift(reward.exp),
+             BattlePassPointGift(reward.battlePassPoint)};
     rewardsList->SetupAction(gifts);
 }
 
@@ -134,11 +146,12 @@ void BoardSelectLevel::Play() {
 
 void BuildBoardSelectLevel(Object& root) {
     auto& board = root.Add<BoardSelectLevel>();
-    auto dialog = kit::Dialog(root, {980, 0}, {.title = kit::Key("stage"), .closable = true});
+    auto dialog = kit::Dialog(root, {980, 0}, {.title = Text("stage"), .closable = true});
     board.titleText = kit::TitleOf(dialog, "StageTitle");
     AddMapWindow(dialog, board);
     auto levels = kit::Row(dialog, 26).Pad({0, 26, 0, 6});
-    for (const GameLevel level : AllMembers<GameLevel>()) board.levelItems.emplace_back(AddLevelItem(levels, level));
+    for (const GameLevel level : AllMembers<GameLevel>())
+        board.levelItems.emplace_back(AddLevelItem(levels, level));
     AddRewards(dialog, board);
     board.buttonPlay = kit::Button(dialog, "StartBattle", "battle", kit::Key("play"), kit::Go, {480, 150})
                            .OnClick(board, &BoardSelectLevel::Play);

@@ -9,6 +9,8 @@
 #include "game/foundation/text/text.h"
 #include "game/foundation/widgets/image_widgets.h"
 #include "game/menu/feature_buttons.h"
+#include "game/menu/stages/stage_map.h"
+#include "game/menu/stages/stage_rewards.h"
 
 namespace hk {
 namespace {
@@ -27,7 +29,8 @@ void AddPlayButton(Object& parent, TabHome& home) {
     pulse.Add<kit::Pulse>(0.03f, 1.6f);
     auto button = kit::Button(pulse, "Play", "battle", kit::Key("play"), kit::Gold, {460, 170});
     button.OnClick(home, &TabHome::Play).Add<Shiny>();
-    kit::Tag(button, "PlayStage", Format("{0} {1}", Text("stage"), GameDatas::StageSelected()), kit::Danger, {220, 56})
+    kit::Tag(button, "PlayStage", Format("{0} {1}", Text("stage"), GameDatas::StageSelected()), kit::Danger,
+             {220, 56})
         .root.Pin(Align::Top, 0, 2);
 }
 
@@ -37,7 +40,8 @@ void TabHome::Play() {
     GameSetup::stageSelected = GameDatas::StageSelected();
     GameSetup::gameMode = GameMode::normal;
     // The level last chosen was another stage's, and this one may not have opened it yet.
-    GameSetup::gameLevel = std::min(GameSetup::gameLevel, GameLevel{GameDatas::GetStarStage(GameSetup::stageSelected)});
+    GameSetup::gameLevel =
+        std::min(GameSetup::gameLevel, GameLevel{GameDatas::GetStarStage(GameSetup::stageSelected)});
     if (NoticeUpgrade()) {
         Popup_UIs::OpenPopup<IPopup>("PopupNoticeUpgrade");
     } else {
@@ -52,8 +56,9 @@ bool TabHome::NoticeUpgrade() {
 
 void BuildTabHome(Object& page) {
     auto& home = page.Add<TabHome>();
-    AddPageBackground(page);
-    auto overlay = kit::Box(page, "Overlay").Fill({.top = 210, .bottom = 40});
+    BuildStageMap(kit::Box(page, "StageMap").Fill({0, -20, 0, -20}));
+    auto overlay = kit::Box(page, "Overlay").Fill({.top = 26, .bottom = 40});
+    AddStageRewards(overlay).At(Align::Top, 0, 8);
     AddFeatureButtons(overlay);
     AddPlayButton(overlay, home);
     RectTransform::Of(AddTournamentButton(overlay)).Place(Align::BottomLeft, {36, 0}, {172, 186});
