@@ -26,14 +26,16 @@ HeroUIItem& AddPortrait(Object& bar, int slot) {
         Sockets::Add(bar, Format("HeroPortrait{0}", slot + 1), kPortraitSize).Pin(Align::BottomLeft, x, 88);
     auto& item = socket.Add<HeroUIItem>();
     item.imageMaterial = Sockets::AddFace(socket, 0.8f).Add<ImageMaterial>();
+    item.addIcon = "ui/command_bar/vacant";
     item.healthGauge = Sockets::AddGauge(socket, kit::kGood);
     item.banObj = kit::Icon(socket, "hourglass", 64).Named("Down").Hidden();
-    item.deactiveObj = kit::Box(socket, "NoHero").Fill();
-    item.vacantObj = kit::Picture(*item.deactiveObj, "ui/command_bar/vacant", Vec2{kPortraitSize * 1.2f});
-    item.lockedObj = kit::Icon(*item.deactiveObj, "lock", 62).Named("Locked").At(46, -44).Hidden();
+    item.lockedObj = kit::Icon(socket, "lock", 62).Named("Locked").At(46, -44).Hidden();
+    item.deactiveObj = Sockets::AddGauge(socket, kit::kMuted.WithAlpha(0.3f));
+    item.deactiveObj->Require<Image>().fillAmount = 1;
     item.hellFireObj = Sockets::AddHalo(socket, Color::Hex(0xff8a2e));
     // While it is lit, a press uses the selected hell fire instead of selecting the portrait.
     item.hellFireObj->Add<PanelBG>();
+    item.hellFireObj->SetName("HellFireTarget");
     item.lightObj = Sockets::AddFlash(socket);
     socket.Add<HeroUIGetMovement>().selectObj = Sockets::AddSelection(socket);
 
@@ -59,7 +61,8 @@ void HeroUIItem::Setup(const HeroDatabase* database, int index) {
     healthGauge->fillAmount = 0;
     banObj->SetActive(false);
     skill->Setup(nullptr);
-    imageMaterial->image().sprite = database ? &Sprites::Get(database->avatar) : nullptr;
+    imageMaterial->image().SetSprite(database ? database->avatar : addIcon);
+    imageMaterial->SetGreyed(false, 1);
     if (!database) return;
 
     SpawnHero(*database, index);
@@ -110,7 +113,6 @@ void HeroUIItem::SetupTutorial(const HeroDatabase& database, int waveUnlocked) {
 void HeroUIItem::SetTutorial(bool tutorial) {
     tutorial_ = tutorial;
     lockedObj->SetActive(tutorial);
-    vacantObj->SetActive(!tutorial);
 }
 
 void HeroUIItem::HellFire(float time) {

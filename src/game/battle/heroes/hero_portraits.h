@@ -16,14 +16,16 @@ class HeroUIItem final : public Component,
                          public IHellFire {
 public:
     Ref<ImageMaterial> imageMaterial;
+    /// The sprite of an empty slot.
+    std::string addIcon;
     Ref<Image> healthGauge;
     /// Shown as each of the hero's lives begins; it hides itself.
     Ref<Object> lightObj;
     /// Shown while the hero is down.
     Ref<Object> banObj;
-    /// Shown while the slot has no hero, with one of the next two inside it.
+    /// Shown while the slot has no hero.
     Ref<Object> deactiveObj;
-    Ref<Object> vacantObj;
+    /// Shown while the slot waits for a hero who joins later.
     Ref<Object> lockedObj;
     Ref<Object> hellFireObj;
     Ref<HeroUISkill> skill;

@@ -73,7 +73,7 @@ HeroUISkill& AddSkillButton(Object& parent, std::string name) {
     button.selectObj = Sockets::AddSelection(socket);
     button.lightObj = Sockets::AddFlash(socket);
     const auto count = kit::Tag(socket, "Count", {}, kit::Blue, {50, 46});
-    button.countObj = count.root.Pin(Align::TopRight, -18, -8);
+    button.countObj = count.root.Pin(Align::Top, 12, 6);
     button.countText = count.label.Fill();
     return button;
 }

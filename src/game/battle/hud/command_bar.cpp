@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/battle/heroes/hero_portraits.h"
+#include "game/battle/hud/sockets.h"
 #include "game/battle/items/item_table.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
@@ -28,14 +29,20 @@ void AddTalentButton(Object& bar) {
                  [] { GamePlay_Controller::Instance->OpenBoard(BoardTalentSummary::kName); });
 }
 
+/// A bubble above the tray, and a light around the slot for as long as the bubble is shown.
 void AddHellFireHint(Object& bar, ItemTableElement& slot) {
-    auto bubble =
-        kit::Surface(bar, "bubble", {470, 170}).Named("HellFireHint").At(Align::BottomRight, -10, 206);
+    auto hint = kit::Box(bar, "HellFireHint").Fill().Hidden();
+    auto bubble = kit::Surface(hint, "bubble", {560, 160}).At(Align::BottomRight, -10, 322);
     bubble->raycastTarget = false;
-    kit::BubbleTail(bubble, 156);
-    kit::Ink(bubble, "HellFireHintText", kit::Key("hint_hell_fire"), 36).Fill(Padding::All(26))->wrap = true;
     bubble.Add<kit::Bob>(Vec2{0, 8}, 1.2f);
-    slot.object().Add<ButtonHellFire>().tutorialObj = bubble.Hidden();
+    kit::Picture(bubble, "cards/items/hellFire", {112, 112}).At(Align::Left, 26);
+    kit::Ink(bubble, "HellFireHintText", kit::Key("hint_hell_fire"), 36).Fill({144, 24, 26, 24})->wrap = true;
+
+    const auto& socket = RectTransform::Of(slot.object());
+    const Vec2 place = socket.anchoredPosition();
+    auto light = kit::Box(hint, "Light", socket.size()).Pin(Align::BottomRight, place.x, place.y);
+    Sockets::AddHalo(light, kit::kGold).SetActive(true);
+    slot.object().Add<ButtonHellFire>().tutorialObj = hint;
 }
 
 }  // namespace

@@ -198,8 +198,11 @@ ItemTable& AddItemTable(Object& bar) {
     AddTray(bar, table);
 
     auto brazier = Sockets::Add(bar, "Slot", 150, "brazier").Pin(Align::BottomRight, -86, 88);
+    Object& selection = Sockets::AddSelection(brazier);
     table.hellFireElement = FillSlot(brazier, 0.72f);
-    table.hellFireElement->selectObj = Sockets::AddSelection(brazier);
+    table.hellFireElement->selectObj = selection;
+    table.hellFireElement->quantityText->fontSize = 42;
+    kit::Widget(*table.hellFireElement->quantityText).Size(110, 52).At(Align::BottomRight, -22, 14);
     return table;
 }
 

@@ -45,7 +45,7 @@ void StoneStatuesFarios::Start() {
 }
 
 void StoneStatuesFarios::OnEvent() {
-    constexpr Vec2 kChest{0, 0.7f};
+    constexpr Vec2 kChest{0, 0.4f};
     PoolingManager::GetObjectPooled("StatueBurst", position() + kChest);
     AudioManager::PlaySoundStatic("statue_break");
     HeroSpawner::Instance->GetHeroItem(kSlot)->Setup(&Farios(), kSlot);

@@ -61,7 +61,9 @@ void UpdateNormal(bool victory) {
 
 Object* GamePlay_Controller::OpenAndReturnBoard(std::string_view boardName) {
     TimeGame::SetTimeScalePauseGame(0);
-    return Board_UIs::Instance->OpenAndReturnBoard(boardName);
+    Object* board = Board_UIs::Instance->OpenAndReturnBoard(boardName);
+    if (!board) CloseBoard(boardName);  // or nothing would ever end the pause
+    return board;
 }
 
 void GamePlay_Controller::CloseBoard(std::string_view boardName) {

@@ -15,6 +15,7 @@ namespace {
 constexpr Vec2 kCellSize{144, 144};
 
 void BuildListedItem(Object& root) {
+    root.SetLayer(kUiLayer);
     RectTransform::Of(root).SetSize(kCellSize);
     root.Add<ObjectPooled>().poolOnDisabled = false;
     auto& item = root.Add<TalentListedItem>();

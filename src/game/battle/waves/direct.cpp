@@ -21,11 +21,14 @@ void PointAt(Object& marker, Object& arrow, Vec2 place, Vec2 target) {
     arrow.SetActive(Distance(place, target) > kNear);
 }
 
-Vec2 EntryOf(const Direct* direct) { return direct->data().points->front(); }
+Vec2 EntryOf(const Direct* direct) {
+    return direct->data().points->front();
+}
 
 /// Lines up indicators along one axis, each kept clear of the one before.
 void Chain(std::vector<Direct*> directs, int axis, float sortDirection) {
-    std::ranges::stable_sort(directs, {}, [&](const Direct* direct) { return EntryOf(direct)[axis] * sortDirection; });
+    std::ranges::stable_sort(directs, {},
+                             [&](const Direct* direct) { return EntryOf(direct)[axis] * sortDirection; });
     for (std::size_t i = 1; i < directs.size(); ++i) {
         directs[i]->transAnchor = directs[i - 1]->object();
         directs[i]->dirAnchor = {0, 0};
@@ -34,6 +37,7 @@ void Chain(std::vector<Direct*> directs, int axis, float sortDirection) {
 }
 
 void BuildDirect(Object& root) {
+    root.SetLayer(kUiLayer);
     RectTransform::Of(root).SetSize({150, 150});
     auto& direct = root.Add<Direct>();
     auto body = kit::Box(root, "Body");
@@ -121,7 +125,9 @@ void DirectManager::ClearDirect() {
     CancelInvoke(kAutomaticCall);
 }
 
-void DirectManager::CallNextWave() { GamePlay_SpawnEnemies::Instance->CallNextWave(); }
+void DirectManager::CallNextWave() {
+    GamePlay_SpawnEnemies::Instance->CallNextWave();
+}
 
 void DirectSos::Setup(Vec2 point, std::function<bool()> condition, Action onDestroyed) {
     point_ = point;
