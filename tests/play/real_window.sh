@@ -12,7 +12,7 @@ fail() { echo "$1" >&2 && exit 1; }
 refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/heartkeep" --data-dir "$data" 2>&1) && fail "It ran without a display"
 [[ $refusal == *"no display"* ]] || fail "Without a display it said: $refusal"
 
-"$bin/heartkeep" --data-dir "$data" --size 540x960 &
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$data/heard.raw" "$bin/heartkeep" --data-dir "$data" --size 540x960 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Heartkeep)
 "$bin/heartkeep" --data-dir "$data" 2>/dev/null && fail "A second game ran on the same save"
@@ -29,3 +29,5 @@ sleep 3
 kill -TERM "$game"
 wait "$game" || fail "It did not close cleanly"
 game=
+
+(($(tr -d '\0' <"$data/heard.raw" | wc -c) > 100000)) || fail "It made no sound"

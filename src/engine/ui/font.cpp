@@ -70,6 +70,10 @@ Font::Font(FontWeight weight) : face_(std::make_unique<Face>(weight)) {}
 
 Font::~Font() = default;
 
+bool Font::Has(char32_t code) const {
+    return TTF_GlyphIsProvided32(face_->measuring.get(), code) != 0;
+}
+
 float Font::Advance(char32_t code) {
     const auto [entry, fresh] = face_->advances.try_emplace(code);
     if (fresh) {

@@ -29,6 +29,7 @@ public:
     explicit Font(FontWeight weight);
     ~Font();
 
+    bool Has(char32_t code) const;
     float Advance(char32_t code);
     float Kerning(char32_t left, char32_t right);
     GlyphBitmap Rasterise(char32_t code, int pixelSize);
