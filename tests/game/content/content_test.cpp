@@ -239,7 +239,7 @@ TEST_F(Content, WhatTheCodeLooksUpExists) {
 }
 
 // A name also reaches its lookup through a table or a helper. It can still be told by its form: only content
-// is named in snake case, or by a path into the art or the rigs.
+// is named in snake case, with a number like "sword2", or by a path into the art or the rigs.
 TEST_F(Content, WhatLooksLikeAKeyIsOne) {
     // What is named like content but is none: ids, analytics events, a notification channel, a burn's source.
     const Names filesWithOtherNames{"ids", "game_analytics", "notification_reward"};
@@ -265,7 +265,7 @@ TEST_F(Content, WhatLooksLikeAKeyIsOne) {
         for (const auto& slot : rig.slots) keys.names.insert(slot.name);
     }
 
-    const std::regex snakeCase(R"([a-z][A-Za-z]*(_[A-Za-z0-9{}]+)+)");
+    const std::regex snakeCase(R"([a-z][A-Za-z]*(_[A-Za-z0-9{}]+)+|[a-z]{3,}\d)");
     const std::regex path(R"(([a-z_]+)/[\w/{}]*)");
     for (const SourceLiteral& literal : LiteralsOfTheGame()) {
         if (filesWithOtherNames.contains(LastPartOf(literal.file))) continue;
