@@ -245,7 +245,7 @@ TEST_F(Content, WhatLooksLikeAKeyIsOne) {
     const Names filesWithOtherNames{"ids", "game_analytics", "notification_reward"};
     const Names otherNames{"fire_ball_fire_tower"};
 
-    Kind keys{"text, sound, sprite or clip", MembersOf("catalogue/sprite_library.json")};
+    Kind keys{"text, sound, sprite, clip or event", MembersOf("catalogue/sprite_library.json")};
     Kind paths{"sprite, sheet or rig"};
     for (const Names& names : {texts.names, sounds.names, MembersOf("text/sprites.json"), otherNames})
         keys.names.insert(names.begin(), names.end());
@@ -259,7 +259,10 @@ TEST_F(Content, WhatLooksLikeAKeyIsOne) {
     }
     for (const std::string& name : rigs.names) {
         const Rig& rig = Rigs::Get(name);
-        for (const auto& clip : rig.clips) keys.names.insert(clip.name);
+        for (const auto& clip : rig.clips) {
+            keys.names.insert(clip.name);
+            for (const auto& event : clip.events) keys.names.insert(event.name);
+        }
         for (const auto& skin : rig.skins) keys.names.insert(skin.name);
         for (const auto& bone : rig.bones) keys.names.insert(bone.name);
         for (const auto& slot : rig.slots) keys.names.insert(slot.name);
