@@ -7,6 +7,7 @@
 #include "engine/ui/rich_text.h"
 #include "game/foundation/boards/boards.h"
 #include "game/foundation/boards/popups.h"
+#include "game/foundation/state/game_setup.h"
 #include "game/foundation/state/save_prefs.h"
 
 namespace hk::drive {
@@ -39,7 +40,11 @@ std::string NameOf(const Object* object) { return object ? object->name() : "non
 
 void AddGameWords(Script& script, Player& player) {
     script.AddCommand("start", [&](const Arguments&) { player.Enter(kStartScene); });
-    script.AddCommand("menu", [&](const Arguments&) { player.Enter("GameMenu"); });
+    script.AddCommand("menu", [&](const Arguments&) {
+        // As from the start scene, and not back from a battle.
+        GameSetup::gameMode = GameMode::none;
+        player.Enter("GameMenu");
+    });
     script.AddCommand("save KEY VALUE", [](const Arguments& args) {
         if (IsWholeNumber(args[1])) {
             SavePrefs::SetInt(args[0], static_cast<int>(ToNumber(args[1])));

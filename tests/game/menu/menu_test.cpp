@@ -14,7 +14,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-/// Stands in for any board, popup or page, and notes what happens to it.
+/// Stands in for any board or popup, and notes when it opens.
 class Spy final : public Component, public IBoard, public IPopup, public INotice {
 public:
     explicit Spy(Names& opened) : opened_(opened) {}
@@ -29,13 +29,13 @@ private:
 class MenuStartTest : public GameTest {
 protected:
     MenuStartTest() {
-        GameSetup::gameMode = GameMode::none;
         Spy::hasNews = false;
     }
 
     /// What opens when the menu is entered that many minutes later.
-    Names Enter(double minutes = 0) {
+    Names Enter(double minutes = 0, GameMode from = GameMode::normal) {
         Restart(TimeSpan::FromMinutes(minutes));
+        GameSetup::gameMode = from;
         opened_.clear();
         ChangeScene([this](Object& root) {
             const Common common = BuildCommon(root);
@@ -62,11 +62,9 @@ TEST_F(MenuStartTest, NewsComeFirstAndThenOneOfferEachTime) {
         GameDatas::SetTimeLife(offer, kStart.AddHours(1));
     }
     GameDatas::SetHasFirstReward(true);
-    GameSetup::gameMode = GameMode::tournament;
     Spy::hasNews = true;
-    EXPECT_EQ(Enter(), (Names{"BoardIntroduceTournament", "BoardTournament", "BoardDailyGift", "BoardBeginer"}));
+    EXPECT_EQ(Enter(0, GameMode::tournament), (Names{"BoardIntroduceTournament", "BoardTournament", "BoardDailyGift", "BoardBeginer"}));
 
-    GameSetup::gameMode = GameMode::normal;
     Spy::hasNews = false;
     for (const char* next : {"BoardUnlockHeroPackage", "BoardUnlockTowerPackage", "PopupUnlockPremiumPass", "BoardRate",
                              "BoardFirstRewarded", "BoardAds"}) {

@@ -25,7 +25,7 @@ bool IsTracked() {
 
 void RecordVictory(int stage, int oldStars) {
     GameDatas::SetCountLose(0);
-    GameDatas::SetStageCurrent(std::max(GameDatas::StageCurrent(), stage + 1));
+    if (!GameDatas::IsStagePassed(stage)) GameDatas::SetStageCurrent(stage + 1);
     MenuActions::AddAction(MenuAction::selectStage);
     const int stars = static_cast<int>(GameSetup::gameLevel) + 1;
     if (const int earned = stars - oldStars; earned > 0) {

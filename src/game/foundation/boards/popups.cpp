@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/ui/canvas.h"
+
 namespace hk {
 
 bool Popup_UIs::IsPopupOpening(std::string_view popupName) {
@@ -11,9 +13,15 @@ bool Popup_UIs::IsPopupOpening(std::string_view popupName) {
 }
 
 Object* Popup_UIs::TopPopup() {
-    for (Object* popup : std::views::reverse(Instance->dicPopups_))
-        if (popup->activeSelf()) return popup;
-    return nullptr;
+    const auto sheetOf = [](const Object* popup) {
+        const auto* canvas = popup->Get<Canvas>();
+        return canvas ? canvas->order : 0;
+    };
+    Object* top = nullptr;
+    for (Object* popup : Instance->dicPopups_) {
+        if (popup->activeSelf() && (!top || sheetOf(popup) >= sheetOf(top))) top = popup;
+    }
+    return top;
 }
 
 void Popup_UIs::PushNoticeTo(Object& target) {

@@ -255,7 +255,7 @@ void SetRewardStageCollectIndex(int index) {
 }
 
 int GetStarStage(int stage) {
-    return std::clamp(GetInt(Format("StarStage{0}", stage), stage < StageCurrent() ? 1 : 0), 0, kMaxStars);
+    return std::clamp(GetInt(Format("StarStage{0}", stage), IsStagePassed(stage) ? 1 : 0), 0, kMaxStars);
 }
 
 void SetStarStage(int stage, int stars) {

@@ -41,8 +41,8 @@ kit::Widget<Animator> AddReplaceMark(Object& place) {
     auto& group = mark.Add<CanvasGroup>();
     group.alpha = 0;
     kit::Highlight(mark);
-    auto arrows = kit::Picture(mark, "ui/buttons/round_gold", {110, 110});
-    kit::Icon(arrows, "swap", 68).At(0, 5);
+    auto arrows = kit::Picture(mark, "ui/buttons/round_gold", {84, 84}).Pin(Align::TopRight, -26, -20);
+    kit::Icon(arrows, "swap", 52).At(0, 4);
 
     auto& anim = mark.Add<Animator>();
     anim.AddState("idle", Time::kStep).Value(group.alpha, {{0, 0}});
