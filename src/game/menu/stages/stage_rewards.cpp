@@ -39,7 +39,8 @@ int WaveCount(int stage) {
 }
 
 void AddContents(Object& root, StageRewardItem& chest) {
-    auto bubble = kit::Surface(root, "bubble", {440, 180}).Named("Contents").Pin(Align::Bottom, 0, -116).Hidden();
+    auto bubble =
+        kit::Surface(root, "bubble", {440, 180}).Named("Contents").Pin(Align::Bottom, 0, -116).Hidden();
     // A canvas of its own takes it out of the strip's clip.
     bubble.Add<Canvas>().order = 1;
     bubble.Add<kit::Entrance>();
@@ -60,9 +61,9 @@ void BuildChest(Object& root) {
     chest.reachedObj = fill;
     chest.glowObj = kit::Rays(root, 250).At(0, 24);
 
-    auto body = kit::Box(root, "Body").At(0, 26);
+    auto body = kit::Box(root, "Body").At(0, 23);
     chest.body = body;
-    chest.skeletonGraphic = kit::Box(body, "Chest").Scale(0.36f).Add<Skeleton>("menu/stage_chest");
+    chest.skeletonGraphic = kit::Box(body, "Chest").Scale(0.33f).Add<Skeleton>("menu/stage_chest");
     chest.stageText = kit::Label(root, "ChestStage", {}, 28).Size(190, 34).At(0, -39).Tint(kit::kGold);
     chest.waveText = kit::Label(root, "ChestWave", {}, 25).Size(190, 30).At(0, -67);
     AddContents(root, chest);
@@ -90,7 +91,8 @@ void StageRewardItem::Setup(int ofStage, int atWave) {
 }
 
 bool StageRewardItem::reached() const {
-    return GameDatas::IsStagePassed(stage) || (stage == GameDatas::StageCurrent() && wave < GameDatas::WaveClearCurrent());
+    return GameDatas::IsStagePassed(stage) ||
+           (stage == GameDatas::StageCurrent() && wave < GameDatas::WaveClearCurrent());
 }
 
 bool StageRewardItem::claimed() const {
@@ -157,7 +159,7 @@ Routine StageRewards::IESetView() {
 kit::Widget<StageRewards> AddStageRewards(Object& parent) {
     static const Template kChest("StageRewardItem", BuildChest);
     auto panel = kit::Panel(parent, {700, 196}).Named("StageRewards");
-    auto window = kit::Box(panel, "Window").Fill({14, 8, 14, 12});
+    auto window = kit::Box(panel, "Window").Fill({14, 2, 14, 12});
     window.Add<RectClip>();
     auto& strip = panel.Add<StageRewards>();
     strip.rewardSource = &kChest;
