@@ -49,6 +49,6 @@ expect saved.Gem > 0
 END
 
 digest() {
-    printf 'battle 13 hard\ntap Fight\ntap "TowerPoint (2)"\ntap Build_archer\ntap Build_archer\ntap Direct\nwait 20\nprint digest\n' | "$bin/heartkeep-drive" --seed "$1" -
+    printf 'battle 13 hard\ntap Fight\ntap Direct\nwait 20\nprint digest\n' | "$bin/heartkeep-drive" --seed "$1" -
 }
 [[ $(digest 7) == "$(digest 7)" && $(digest 7) != "$(digest 8)" ]]
