@@ -13,6 +13,7 @@
 #include "game/battle/hud/command_bar.h"
 #include "game/battle/hud/counters.h"
 #include "game/battle/hud/notice_popup.h"
+#include "game/battle/items/item_table.h"
 #include "game/battle/map/heart.h"
 #include "game/battle/map/map_layout.h"
 #include "game/battle/map/statue.h"
@@ -34,6 +35,7 @@
 #include "game/foundation/kit/kit.h"
 #include "game/foundation/widgets/objects_manager.h"
 #include "game/foundation/widgets/safe_area.h"
+#include "game/menu/shop/shop.h"
 #include "game/scenes/common.h"
 #include "game/tutorial/character_talk.h"
 
@@ -91,11 +93,18 @@ void AddHud(const Common& common) {
     AddTowerMenus(common.hud);
 }
 
+/// The item bar opens it where the items are.
+void AddShop(const Common& common) {
+    ShopView& view = *common.AddBoard("BoardShop", BuildBoardShop).Require<BoardShop>().shopView;
+    common.hud.GetInChildren<ItemTable>()->onShopOpened.Add(view, &ShopView::ViewItem);
+}
+
 void AddScreens(const Common& common) {
     common.AddBoard("BoardEnemiesStatistics", BuildBoardEnemiesStatistics);
     common.AddBoard("BoardSettings", BuildBoardSettingsGamePlay);
     common.AddBoard("BoardSelectTalent", BuildBoardSelectTalent);
     common.AddBoard("BoardTalentSummary", BuildBoardTalentSummary);
+    AddShop(common);
     common.AddBoard("BoardVictory", BuildBoardVictory);
     common.AddBoard("BoardDefeat", BuildBoardDefeat);
     common.AddBoard("BoardUpdateTournament", BuildBoardUpdateTournament);

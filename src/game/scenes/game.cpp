@@ -9,6 +9,7 @@
 #include "game/foundation/ads/ad_providers.h"
 #include "game/foundation/state/static_initial.h"
 #include "game/scenes/battle_scene.h"
+#include "game/scenes/menu_rewards.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/start/start_scene.h"
 
@@ -24,6 +25,7 @@ void RegisterScenes(World& world) {
 /// What runs once, before the first scene: the objects that live across scenes, and the hooks between them.
 void Boot() {
     StaticInitial::Init();
+    StartRewardClocks();
     PrimaryAds::CreateInstance();
     VideoAdsStub::CreateInstance();
 }

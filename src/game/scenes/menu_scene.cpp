@@ -11,18 +11,13 @@
 #include "game/menu/menu.h"
 #include "game/menu/menu_controller.h"
 #include "game/menu/notice_popups.h"
+#include "game/menu/shop/shop.h"
 #include "game/menu/stages/board_select_level.h"
 #include "game/menu/stages/tab_home.h"
+#include "game/scenes/menu_rewards.h"
 
 namespace hk {
 namespace {
-
-class EmptyPage final : public Component, public IMenuItem {};
-
-void BuildEmptyPage(Object& page) {
-    page.Add<EmptyPage>();
-    AddPageBackground(page);
-}
 
 Object& AddPage(Object& pages, std::string name, const Builder& build) {
     Object& page = kit::Box(pages, std::move(name)).Fill().Hidden();
@@ -35,7 +30,7 @@ Menu& AddPagesAndBars(const Common& common) {
     AddHeader(common.hud, common.effects);
     Menu& menu = AddTabBar(common.hud);
     menu.tabs = {
-        AddPage(pages, "PageShop", BuildEmptyPage),
+        AddPage(pages, "PageShop", BuildTabShop),
 
         AddPage(pages, "PageTowers", BuildTowerInventory), AddPage(pages, "PageHome", BuildTabHome),
         AddPage(pages, "PageHeroes", BuildHeroInventory),  AddPage(pages, "PageArmoury", BuildArmoury),
@@ -71,6 +66,7 @@ void BuildMenuScene(Object& scene) {
     const Common common = BuildCommon(scene);
     const MenuScene menu{common, AddPagesAndBars(common)};
     AddCampaignScreens(menu);
+    AddRewardScreens(menu);
 
     scene.AddChild("Controller").Add<GameMenu_Controller>();
 }

@@ -56,6 +56,7 @@ ScriptsByLevel ReadStageScripts(int stage) {
 constexpr void (*kListReaders[])() = {
     [] { GetMapDatabases(); },   [] { GetTowerDatabases(); }, [] { GetHeroDatabases(); },
     [] { GetEnemyDatabases(); }, [] { GetItemDatabases(); },  [] { GetTalentDatabases(); },
+    [] { GetQuestDatas(); },
 };
 
 }  // namespace
@@ -87,6 +88,11 @@ const std::vector<const MapDatabase*>& GetMapDatabases() {
 
 const std::vector<const ItemDatabase*>& GetItemDatabases() {
     static const List<ItemDatabase> list("catalogue/items.json");
+    return list.entries;
+}
+
+const std::vector<const QuestData*>& GetQuestDatas() {
+    static const List<QuestData> list("catalogue/quests.json");
     return list.entries;
 }
 

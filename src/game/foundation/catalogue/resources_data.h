@@ -5,6 +5,7 @@
 #include "game/foundation/catalogue/enemy_database.h"
 #include "game/foundation/catalogue/hero_database.h"
 #include "game/foundation/catalogue/item_database.h"
+#include "game/foundation/catalogue/quest_data.h"
 #include "game/foundation/catalogue/stage_database.h"
 #include "game/foundation/catalogue/talent_database.h"
 #include "game/foundation/catalogue/tower_database.h"
@@ -20,6 +21,7 @@ const std::vector<const EnemyDatabase*>& GetEnemyDatabases();
 const std::vector<const TalentDatabase*>& GetTalentDatabases();
 const std::vector<const MapDatabase*>& GetMapDatabases();
 const std::vector<const ItemDatabase*>& GetItemDatabases();
+const std::vector<const QuestData*>& GetQuestDatas();
 
 const TowerDatabase* GetTowerDatabase(TowerID towerID);
 const HeroDatabase* GetHeroDatabase(HeroID heroID);

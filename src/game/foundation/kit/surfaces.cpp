@@ -1,6 +1,7 @@
 #include "engine/render/particles.h"
 #include "game/foundation/kit/kit.h"
 #include "game/foundation/kit/tone_art.h"
+#include "game/foundation/widgets/scroll_rect_fixed.h"
 
 namespace hk::kit {
 namespace {
@@ -42,7 +43,7 @@ Widget<GridLayout> Grid(Object& parent, Vec2 cellSize, int columns, Vec2 spacing
 }
 
 ScrollList List(Object& parent, std::string name, Vec2 size, Axis axis, float spacing) {
-    auto& view = Box(parent, std::move(name), size).Add<ScrollView>();
+    auto& view = Box(parent, std::move(name), size).Add<ScrollRectFixed>();
     auto& content = view.AddContent(axis).object().Add<LinearLayout>();
     content.axis = axis;
     content.spacing = spacing;

@@ -147,7 +147,8 @@ void SetDontShowAgain(BoardID boardID, bool value) {
 // ---- Daily gift and lucky spin
 
 int dayClaimDailyGift() {
-    return std::max(GetInt("DayClaimDailyGift", 1), 1);
+    constexpr int kDaysOfTrack = 7;
+    return std::clamp(GetInt("DayClaimDailyGift", 1), 1, kDaysOfTrack);
 }
 
 void SetDayClaimDailyGift(int day) {
