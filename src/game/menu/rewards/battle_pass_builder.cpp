@@ -105,8 +105,8 @@ void BuildBoardBattlePass(Object& root) {
     AddProgress(room, board);
 
     const kit::ScrollList list = kit::List(room, "Levels", {}, Axis::Vertical, 0);
-    list.view.Fill({.top = 620});
-    list.content.Pad({.top = 40, .bottom = 30});
+    list.view.Fill({.top = 654});
+    list.content.Pad({.top = 12, .bottom = 30});
     ReadData("catalogue/battle_pass.json", [&](const Data& levels) {
         if (levels.Items().size() != BoardBattlePass::kLevels) levels.Fail("a season has 30 levels");
         for (const Data& level : levels.Items()) AddRow(list.content, board, level);
