@@ -33,7 +33,7 @@ void Bomb::Action() {
 void FreezeCircle::Action() {
     ShowRange();
     for (Object* target : FindTargets()) {
-        if (auto* freeze = target->Get<IFreeze>()) freeze->Freeze(timeFreeze);
+        ApplyStatus(*target, &IFreeze::Freeze, timeFreeze);
     }
     AudioManager::PlaySoundStatic("freeze");
 }
@@ -54,7 +54,7 @@ Routine Poison::IEAction() {
 void Poison::TakeDamage() {
     for (Object* target : FindTargets()) {
         HitWithShare(*target, damager, kPoisonShare);
-        if (auto* slow = target->Get<ISlow>(); slow && canSlow) slow->Slow(timeLoop, kPoisonSlow);
+        if (canSlow) ApplyStatus(*target, &ISlow::Slow, timeLoop, kPoisonSlow);
     }
 }
 

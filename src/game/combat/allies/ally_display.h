@@ -19,17 +19,4 @@ private:
     void Update() override { transform().SetRotation(target->transform().rotation()); }
 };
 
-/// Takes a shield's look off again ten seconds after each time that it is shown.
-class Shield final : public Component {
-private:
-    static constexpr float kSeconds = 10;
-
-    void OnEnable() override { StartRoutine(IEExpire()); }
-
-    Routine IEExpire() {
-        co_await Seconds(kSeconds);
-        object().SetActive(false);
-    }
-};
-
 }  // namespace hk

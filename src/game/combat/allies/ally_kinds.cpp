@@ -43,7 +43,7 @@ void Aiden_Attack::Attack() {
     findTarget->typeTargets = TypeTargets();
     for (Object* victim : findTarget->FindTargets()) {
         Strike(victim);
-        if (auto* burnable = victim->Get<IBurn>()) burnable->Burn("hippo", damageBurn, timeBurn);
+        ApplyStatus(*victim, &IBurn::Burn, "hippo", damageBurn, timeBurn);
     }
     burnObj->SetActive(true);
 }

@@ -69,7 +69,7 @@ void Trooper_Attack::Awake() {
 int Trooper_Attack::maxSoldier() const {
     const auto& data = Require<Tower_Data>();
     const auto& stats = data.Stats<TrooperData>();
-    return stats.countTrooper + (data.database->IsUnlockIntrinsic(1) ? stats.countTrooperIntrinsic1 : 0);
+    return stats.countTrooper + (data.HasIntrinsic(1) ? stats.countTrooperIntrinsic1 : 0);
 }
 
 float Trooper_Attack::range() const {
@@ -135,7 +135,7 @@ void Trooper_Attack::GenerateFullSoldier() {
 void Trooper_Attack::CreateSoldier() {
     const auto& tower = Require<Tower_Data>();
     auto& life = PoolingManager::Take<ObjectInit>(soldierSource, position());
-    life.onDestroyed = Guarded(*this, [this](Object& gone) { std::erase(soldiers_, &gone); });
+    life.onDestroyed = Guarded(*this, [this](Object& gone) { RemoveSoldier(gone); });
     life.Require<TrooperGetMovement>().Setup(*object().GetInParent<TowerPoint>());
     auto& data = life.Require<TrooperSoldier_Data>();
     data.towerDatabase = dynamic_cast<const TrooperDatabase*>(tower.database);
@@ -192,10 +192,8 @@ Object* TrooperGetMovement::CreateObject() {
 }
 
 float TrooperSoldier_Attack::timeAttack() const {
-    constexpr float kHellFirePeriod = 0.2f;
-
     const Tower_HellFire* hellFire = Require<TrooperGetMovement>().hellFire;
-    return Soldier_Attack::timeAttack() * (hellFire && hellFire->IsHellFire() ? kHellFirePeriod : 1);
+    return Soldier_Attack::timeAttack() * (hellFire ? hellFire->periodFactor() : 1);
 }
 
 void RegisterBarracksTemplates() {

@@ -43,6 +43,7 @@ private:
 
     void GenerateFullSoldier();
     void CreateSoldier();
+    void RemoveSoldier(Object& soldier) { std::erase(soldiers_, &soldier); }
     void SortSoldier() const;
 
     std::vector<Ref<Object>> soldiers_;

@@ -28,9 +28,7 @@ void XRayEvolutionCatcher::Awake() {
 
 void XRayEvolutionCatcher::OnDiscoverTarget() const {
     Log::Info("evolution");
-    if (unlocked_ && RollChance(data_.percentageIntrinsic1)) {
-        Require<Ally_Evolution>().Evolution(data_.timeIntrinsic1);
-    }
+    if (canEvolution()) Require<Ally_Evolution>().Evolution(timeEvolution());
 }
 
 }  // namespace hk

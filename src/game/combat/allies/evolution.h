@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/core/hit.h"
 #include "game/combat/core/object_init.h"
 #include "game/foundation/catalogue/hero_data.h"
 
@@ -26,6 +27,9 @@ class XRayEvolutionCatcher final : public Component {
 private:
     void Awake() override;
     void OnDiscoverTarget() const;
+    /// Rolls anew at every call.
+    bool canEvolution() const { return unlocked_ && RollChance(data_.percentageIntrinsic1); }
+    float timeEvolution() const { return data_.timeIntrinsic1; }
 
     XRayData data_;
     bool unlocked_ = false;

@@ -4,6 +4,7 @@
 #include "game/combat/core/take_damager.h"
 #include "game/combat/core/unit_data.h"
 #include "game/combat/core/unit_display.h"
+#include "game/combat/effects/effects.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/pooling.h"
 
@@ -60,7 +61,7 @@ void Base_Affect::AttackSpeedup(float intensity, float time) {
 
 void Base_Affect::Burn(const std::string& id, float damage, float time) {
     if (!Takes(canBurn)) return;
-    Show(effectBurn_, "Burn", true);
+    Show(effectBurn_, "Burn");
     // The burn is listed before its first tick, which may kill the unit and clear the list.
     burns_[id].Stop();
     const RoutineHandle burn = StartRoutine(IEBurn(id, damage, time));
@@ -76,11 +77,11 @@ Routine Base_Affect::IESlow(float time, float intensity) {
 }
 
 Routine Base_Affect::IEAttackSpeedup(float intensity, float time) {
-    Show(effectAttackSpeedup_, "AttackSpeedUp", true);
+    Show(effectAttackSpeedup_, "AttackSpeedUp");
     intensityAttackSpeedups_.push_back(intensity);
     co_await Seconds(time);
     RemoveOne(intensityAttackSpeedups_, intensity);
-    if (intensityAttackSpeedup() == 1) Show(effectAttackSpeedup_, nullptr, false);
+    if (intensityAttackSpeedup() == 1) ReleaseEffect(effectAttackSpeedup_);
 }
 
 Routine Base_Affect::IEBurn(std::string id, float damage, float time) {
@@ -90,7 +91,7 @@ Routine Base_Affect::IEBurn(std::string id, float damage, float time) {
         co_await Seconds(kBurnInterval);
     }
     burns_.erase(id);
-    if (burns_.empty()) Show(effectBurn_, nullptr, false);
+    if (burns_.empty()) ReleaseEffect(effectBurn_);
 }
 
 void Base_Affect::CleanAffects() {
@@ -99,8 +100,8 @@ void Base_Affect::CleanAffects() {
     intentitySlows_.clear();
     intensityAttackSpeedups_.assign(1, 1.0f);
     burns_.clear();
-    Show(effectAttackSpeedup_, nullptr, false);
-    Show(effectBurn_, nullptr, false);
+    ReleaseEffect(effectAttackSpeedup_);
+    ReleaseEffect(effectBurn_);
     for (Counted* status : {&freeze_, &stun_, &speedup_, &enchanted_, &shield_}) SetCount(*status, 0);
 }
 
@@ -124,17 +125,17 @@ void Base_Affect::Begin(Counted& status, float time) {
 
 void Base_Affect::SetCount(Counted& status, int count) {
     status.count = count;
-    if (status.look) Show(status.effect, status.look, count > 0);
+    if (count > 0) {
+        Show(status.effect, status.look);
+    } else {
+        ReleaseEffect(status.effect);
+    }
     if (&status == &enchanted_) object().SetLayer(count > 0 ? Layers::AllOpponent : layer_);
     ApplyAnimation();
 }
 
-void Base_Affect::Show(Ref<Object>& effect, const char* look, bool shown) const {
-    if (shown && !effect) effect = PoolingManager::GetObjectPooled(look, object());
-    if (shown || !effect) return;
-    effect->SetActive(false);
-    effect->SetParent(nullptr);
-    effect = nullptr;
+void Base_Affect::Show(Ref<Object>& effect, const char* look) const {
+    if (look && !effect) effect = PoolingManager::GetObjectPooled(look, object());
 }
 
 void Base_Affect::ApplyAnimation() const {

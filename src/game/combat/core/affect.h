@@ -76,7 +76,8 @@ private:
     void CallImmunityEffect();
     void Begin(Counted& status, float time);
     void SetCount(Counted& status, int count);
-    void Show(Ref<Object>& effect, const char* look, bool shown) const;
+    /// Attaches the template `look`, unless `effect` shows it already.
+    void Show(Ref<Object>& effect, const char* look) const;
     void ApplyAnimation() const;
 
     Routine IESlow(float time, float intensity);

@@ -6,6 +6,12 @@ bool RollChance(float percent) {
     return percent > static_cast<float>(Random::Range(0, 100));
 }
 
+Damager Damager::Scaled(float factor) const {
+    Damager hit = Clone();
+    hit.damage *= factor;
+    return hit;
+}
+
 void Damager::RollCrit(float percent) {
     constexpr float kCritFactor = 2;
 

@@ -23,6 +23,8 @@ struct Damager {
     std::vector<DamagerAction> actions{};
 
     Damager Clone() const { return *this; }
+    /// A copy that deals `factor` times the damage.
+    Damager Scaled(float factor) const;
     /// Doubles the damage and marks the hit as critical if a roll of 0..99 falls below `percent`.
     void RollCrit(float percent);
 };
@@ -99,5 +101,11 @@ public:
     /// Deals `damage` now and every second; replaces a running burn of the same `id`.
     virtual void Burn(const std::string& id, float damage, float time) = 0;
 };
+
+/// Gives `target` a status, if it is something that takes it: `ApplyStatus(enemy, &IStun::Stun, seconds)`.
+template <class Status, class... Parameters, class... Arguments>
+void ApplyStatus(const Object& target, void (Status::*apply)(Parameters...), const Arguments&... arguments) {
+    if (auto* status = target.Get<Status>()) (status->*apply)(arguments...);
+}
 
 }  // namespace hk

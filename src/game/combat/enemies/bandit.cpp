@@ -38,13 +38,10 @@ Routine Bandits_Defensive::IEAction() {
 
 void Bandits_TakeDamage::TakeDamage(const Damager& damager) {
     constexpr float kGuardedShare = 0.2f;
-
     auto& defensive = Require<Bandits_Defensive>();
     if (data->isLife()) defensive.Defensive();
     // A copy, since an area hit or a burn goes on to use the same record.
-    Damager taken = damager.Clone();
-    if (defensive.action()) taken.damage *= kGuardedShare;
-    Enemy_TakeDamage::TakeDamage(taken);
+    Enemy_TakeDamage::TakeDamage(damager.Scaled(defensive.action() ? kGuardedShare : 1));
 }
 
 }  // namespace hk

@@ -2,33 +2,18 @@
 
 #include <array>
 
-#include "game/battle/state/battle_data.h"
 #include "game/combat/core/animate.h"
+#include "game/combat/core/battle_growth.h"
 #include "game/foundation/state/game_setup.h"
 
 namespace hk {
 namespace {
 
-struct Difficulty {
-    float enemyHp;
-    float enemyDamage;
-    float bossHp;
-};
-
 /// By `GameLevel`.
-constexpr std::array<Difficulty, 3> kDifficulties{{{1, 1, 1}, {1.3f, 1.15f, 1.15f}, {1.5f, 1.9f, 1.3f}}};
-
-constexpr float kHpPerWave = 0.4f;
-constexpr float kDamagePerWave = 0.7f;
-/// Damage stops growing after this share of the stage's waves.
-constexpr float kDamageGrowthShare = 0.6f;
-constexpr float kTournamentFromWave = 7;
-constexpr float kTournamentHpPerWave = 0.2f;
-
-const Difficulty& CurrentDifficulty() { return kDifficulties.at(static_cast<std::size_t>(GameSetup::gameLevel)); }
+constexpr std::array kBossHpByLevel{1.0f, 1.15f, 1.3f};
 
 /// Gentle over the first five stages, then steep.
-float StageFactor(int stage) {
+float StageTerm(int stage) {
     if (stage == 1) return 0.2f;
     if (stage < 3) return 0.4f;
     if (stage < 6) return 0.3f * static_cast<float>(stage - 3) + 0.5f;
@@ -38,25 +23,14 @@ float StageFactor(int stage) {
 }  // namespace
 
 void Enemy_Data::OnObjectInited() {
-    const float stage = StageFactor(GameSetup::stageSelected);
-    const auto wave = static_cast<float>(GamePlay_Data::Wave());
-    const float damageWave = std::min(wave, kDamageGrowthShare * static_cast<float>(GamePlay_Data::MaxWave()));
-
     SetCurrentData(data->CloneData());
-    auto& stats = currentData().As<AttackData>();
-    stats.maxHp *= stage + 1 + kHpPerWave * wave;
-    stats.damage *= stage + 1 + kDamagePerWave * damageWave;
-    stats.maxHp *= CurrentDifficulty().enemyHp;
-    stats.damage *= CurrentDifficulty().enemyDamage;
-    if (GameSetup::gameMode == GameMode::tournament && wave >= kTournamentFromWave) {
-        stats.maxHp *= 1 + kTournamentHpPerWave * wave;
-    }
+    GrowWithBattle(currentData().As<AttackData>(), StageTerm(GameSetup::stageSelected));
     Base_Data::OnObjectInited();
 }
 
 void Boss_Data::OnObjectInited() {
     SetCurrentData(data->CloneData());
-    currentData().maxHp *= CurrentDifficulty().bossHp;
+    currentData().maxHp *= kBossHpByLevel.at(static_cast<std::size_t>(GameSetup::gameLevel));
     Base_Data::OnObjectInited();
 }
 

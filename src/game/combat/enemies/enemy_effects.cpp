@@ -22,16 +22,29 @@ Object& AddRipple(Object& parent, std::string_view rig, int order, float radius,
 }
 
 void AddBurst(std::string name, const char* rig, Color color) {
-    Templates::Add(std::move(name), [=](Object& burst) { AddClipEffect(burst, rig, DrawOrder::kEffect).paint.tint = color; });
+    Templates::Add(std::move(name),
+                   [=](Object& burst) { AddClipEffect(burst, rig, DrawOrder::kEffect).paint.tint = color; });
 }
 
 void BuildArrow(Object& arrow) {
     constexpr float kSpeed = 9;
-
-    arrow.Add<TargetMovement>().speed = kSpeed;
-    arrow.Add<Arrow>().impactSource = &Templates::Get("Hit");
-    arrow.Add<SpriteRenderer>("field/enemy_effects/arrow", DrawOrder::kProjectile);
+    BuildHomingShot(arrow.Add<Arrow>(), {"field/enemy_effects/arrow", kSpeed, "Hit"});
 }
+
+/// The dome that a guard leaves. It stands for ten seconds, over which its clip is stretched.
+class Shield final : public Component {
+    static constexpr float kSeconds = 10;
+
+    void OnEnable() override { StartRoutine(IEStand()); }
+
+    Routine IEStand() {
+        auto& look = Require<Skeleton>();
+        const float pace = look.rig().GetClip("play").duration / kSeconds;
+        look.SetAnimation("play", 0, false, {.timeScale = pace, .mixDuration = 0});
+        co_await Seconds(kSeconds);
+        object().SetActive(false);
+    }
+};
 
 void BuildGuardShield(Object& shield) {
     // Smaller than the dome, since an enemy is hidden as soon as its edge touches.
@@ -39,12 +52,14 @@ void BuildGuardShield(Object& shield) {
 
     shield.SetLayer(Layers::Shield);
     shield.Add<CircleCollider>(kRadius);
-    AddClipEffect(shield, "enemy_effects/dome", DrawOrder::kEffect);
+    shield.Add<Skeleton>("enemy_effects/dome", DrawOrder::kEffect);
+    shield.Add<Shield>();
 }
 
 void BuildPortal(Object& portal) {
     auto& wizard = portal.Add<TwitchSpawnerWizard>();
-    AddClipEffect(portal, "enemy_effects/portal", DrawOrder::kRange).onEvent.Add(wizard, &TwitchSpawnerWizard::Spawn);
+    AddClipEffect(portal, "enemy_effects/portal", DrawOrder::kRange)
+        .onEvent.Add(wizard, &TwitchSpawnerWizard::Spawn);
 }
 
 void BuildMistaBall(Object& ball) {

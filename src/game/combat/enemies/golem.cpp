@@ -95,7 +95,7 @@ void Golem_Smash::OnEvent() {
     for (Object* target : targets) {
         if (!target) continue;
         Hit(*target, damager());
-        if (auto* stun = target->Get<IStun>()) stun->Stun(timeStun);
+        ApplyStatus(*target, &IStun::Stun, timeStun);
         if (auto* point = target->Get<TowerPoint>()) point->Deactivate(timeStun, "TowerDeactivate_Stun");
     }
     PoolingManager::GetObjectPooled("LandCrack", posAttack->position());

@@ -53,7 +53,7 @@ std::vector<Collider*> Loudest_LoudAction::FindTargets() const {
 
 void Loudest_LoudAction::OnEvent() {
     for (const Collider* target : FindTargets()) {
-        if (auto* speedup = target->Get<ISpeedup>()) speedup->Speedup(timeSpeedup);
+        ApplyStatus(target->object(), &ISpeedup::Speedup, timeSpeedup);
     }
 }
 

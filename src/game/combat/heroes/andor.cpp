@@ -1,28 +1,27 @@
 #include "game/combat/heroes/andor.h"
 
 #include "engine/physics/physics.h"
+#include "game/combat/projectiles/hero_shots.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/pooling.h"
 
 namespace hk {
 
 std::string Andor_Attack::ChooseAttack(Object& target) {
-    const auto& record = hero().stats<AndorData>();
     std::string clip = Hero_Attack::ChooseAttack(target);
-    if (hero().RollIntrinsic(2, record.percentageIntrinsic2)) clip = stateIntrinsic2;
-    if (hero().RollIntrinsic(3, record.percentageIntrinsic3)) clip = stateIntrinsic3;
+    if (hasIntrinsic2()) clip = stateIntrinsic2;
+    if (hasIntrinsic3()) clip = stateIntrinsic3;
     return clip;
 }
 
 void Andor_Attack::OnEvent(const TrackEntry& entry) {
-    const auto& record = hero().stats<AndorData>();
     if (IsOrdinaryAttack(entry)) {
         Strike(target());
         PlaySwordSound();
     } else if (entry.name() == stateIntrinsic2) {
-        StrikeArea(*intrinsic2_FindTarget, record.ratioDamageIntrinsic2);
+        StrikeArea(*intrinsic2_FindTarget, [this] { return damagerIntrinsic2(); });
     } else if (entry.name() == stateIntrinsic3) {
-        StrikeArea(*intrinsic3_FindTarget, record.ratioDamageIntrinsic3);
+        StrikeArea(*intrinsic3_FindTarget, [this] { return damagerIntrinsic3(); });
     }
 }
 
@@ -32,22 +31,21 @@ void Andor_Shield::Awake() {
 }
 
 void Andor_Shield::OnObjectInited() {
-    if (Require<Hero_Data>().HasIntrinsic(1)) StartRoutine(IEAction());
+    if (activate()) StartRoutine(IEAction());
 }
 
 Routine Andor_Shield::IEAction() {
     for (;;) {
-        co_await Seconds(Require<Hero_Data>().stats<AndorData>().timeReloadIntrinsic1);
-        animate_->ForceAnimation(stateAction, Track::kDeath);
+        co_await Seconds(timeReload());
+        CallShield();
     }
 }
 
 void Andor_Shield::Shield() const {
     constexpr float kWholeField = 20;
 
-    const float time = Require<Hero_Data>().stats<AndorData>().timeShieldIntrinsic1;
     for (const Collider* ally : Physics::OverlapCircle({0, 0}, kWholeField, layerTarget)) {
-        if (auto* shield = ally->Get<IShield>()) shield->Shield(time);
+        ApplyStatus(ally->object(), &IShield::Shield, timeShield());
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/scene/template.h"
 #include "game/combat/heroes/hero_builder.h"
 #include "game/combat/heroes/hero_skill.h"
-#include "game/combat/projectiles/hero_shots.h"
 
 namespace hk {
 
@@ -15,7 +14,14 @@ public:
     Ref<Area_FindTarget> intrinsic2_FindTarget;
     Ref<Area_FindTarget> intrinsic3_FindTarget;
 
+    // Each of these rolls anew at every call.
+    bool hasIntrinsic2() const { return hero().RollIntrinsic(2, record().percentageIntrinsic2); }
+    bool hasIntrinsic3() const { return hero().RollIntrinsic(3, record().percentageIntrinsic3); }
+    Damager damagerIntrinsic2() { return damager().Scaled(record().ratioDamageIntrinsic2); }
+    Damager damagerIntrinsic3() { return damager().Scaled(record().ratioDamageIntrinsic3); }
+
 private:
+    const AndorData& record() const { return hero().stats<AndorData>(); }
     std::string ChooseAttack(Object& target) override;
     void OnEvent(const TrackEntry& entry) override;
 };
@@ -26,11 +32,16 @@ public:
     LayerMask layerTarget = 0;
     std::string stateAction = "shield";
 
+    bool activate() const { return Require<Hero_Data>().HasIntrinsic(1); }
+    float timeReload() const { return Require<Hero_Data>().stats<AndorData>().timeReloadIntrinsic1; }
+    float timeShield() const { return Require<Hero_Data>().stats<AndorData>().timeShieldIntrinsic1; }
+
     void OnObjectInited() override;
 
 private:
     void Awake() override;
     Routine IEAction();
+    void CallShield() const { animate_->ForceAnimation(stateAction, Track::kDeath); }
     void Shield() const;
 
     BaseAnimate* animate_ = nullptr;

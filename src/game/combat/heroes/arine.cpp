@@ -14,13 +14,12 @@ void Arine_Attack::OnEvent(const TrackEntry& entry) {
 }
 
 void Arine_Skill::OnEvent(const AnimationEvent& /*event*/) {
-    const auto& record = hero().stats<ArineData>();
     auto& burst = PoolingManager::Take<ArineSkill>(skillSource, point);
     burst.SearchLike(Require<Hero_Attack>(), range());
-    burst.damager = {record.damageMainSkill};
-    burst.timeEnchanted = record.timeEnchantedMainSkill;
-    burst.buffAllyData = {hero().HasIntrinsic(1), record.intensitySpeedIntrinsic1, layerBuff};
-    burst.buffEnemyData = {hero().HasIntrinsic(2), record.intensitySpeedIntrinsic2};
+    burst.damager = {record().damageMainSkill};
+    burst.timeEnchanted = record().timeEnchantedMainSkill;
+    burst.buffAllyData = {{buffAllyActivate(), intensityBuffAlly()}, layerBuff};
+    burst.buffEnemyData = {buffEnemyActivate(), intensityBuffEnemy()};
     burst.Action();
     AudioManager::PlaySoundStatic("arine_skill");
     Spend();

@@ -24,8 +24,13 @@ public:
     const Template* skillSource = nullptr;
 
     float range() const override { return 2; }
+    bool buffAllyActivate() const { return hero().HasIntrinsic(1); }
+    float intensityBuffAlly() const { return record().intensitySpeedIntrinsic1; }
+    bool buffEnemyActivate() const { return hero().HasIntrinsic(2); }
+    float intensityBuffEnemy() const { return record().intensitySpeedIntrinsic2; }
 
 private:
+    const ArineData& record() const { return hero().stats<ArineData>(); }
     void OnEvent(const AnimationEvent& event) override;
 };
 

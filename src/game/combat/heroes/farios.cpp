@@ -13,10 +13,7 @@ std::string Farios_Attack::ChooseAttack(Object& target) {
     constexpr float kRapidFire = 20;
     constexpr float kStabbingDistance = 1;
 
-    const auto& record = hero().stats<FariosData>();
-    if (!spedUp() && hero().RollIntrinsic(2, record.percentageIntrinsic2)) {
-        affect->AttackSpeedup(kRapidFire, record.timeIntrinsic2);
-    }
+    if (!spedUp() && fastAttackActivate()) affect->AttackSpeedup(kRapidFire, timeFastAttack());
     return Distance(position(), target.position()) < kStabbingDistance ? stateAttackMelee : stateAttackRange;
 }
 
@@ -25,22 +22,21 @@ void Farios_Attack::OnEvent(const TrackEntry& entry) {
         Strike(target());
     } else if (entry.name() == stateAttackRange) {
         if (target()) FireArrow(*target());
-        if (hero().HasIntrinsic(3) && spedUp()) FireSpread();
+        if (speeadActivate()) FireSpread();
     }
 }
 
 void Farios_Attack::FireSpread() {
     const std::vector<Object*> found = FindTargets();
-    for (Object* enemy : found | std::views::take(hero().stats<FariosData>().countSpreadIntrinsic3)) {
+    for (Object* enemy : found | std::views::take(spread())) {
         if (enemy != target()) FireArrow(*enemy);
     }
 }
 
 void Farios_Attack::FireArrow(Object& victim) {
-    const auto& record = hero().stats<FariosData>();
     auto& arrow = PoolingManager::Take<Arrow>(arrowSource, posAttack->position());
     arrow.damager = damager();
-    arrow.stunData = {hero().RollIntrinsic(1, record.percentageIntrinsic1), record.timeStunIntrinsic1};
+    arrow.stunData = {stunActivate(), timeStun()};
     arrow.Fire(victim);
 }
 

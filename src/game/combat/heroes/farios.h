@@ -15,7 +15,17 @@ public:
     const Template* arrowSource = nullptr;
     Ref<Object> posAttack;
 
+    // These two roll anew at every call.
+    bool stunActivate() const { return hero().RollIntrinsic(1, record().percentageIntrinsic1); }
+    bool fastAttackActivate() const { return hero().RollIntrinsic(2, record().percentageIntrinsic2); }
+
+    float timeStun() const { return record().timeStunIntrinsic1; }
+    float timeFastAttack() const { return record().timeIntrinsic2; }
+    bool speeadActivate() const { return hero().HasIntrinsic(3) && spedUp(); }
+    int spread() const { return record().countSpreadIntrinsic3; }
+
 private:
+    const FariosData& record() const { return hero().stats<FariosData>(); }
     std::string ChooseAttack(Object& target) override;
     void OnEvent(const TrackEntry& entry) override;
     void FireArrow(Object& victim);

@@ -4,7 +4,6 @@
 #include "game/combat/core/target_catcher.h"
 #include "game/combat/heroes/hero_hell_fire.h"
 #include "game/combat/heroes/hero_skill.h"
-#include "game/combat/projectiles/hero_shots.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/pooling.h"
 #include "game/foundation/state/event_dispatcher.h"
@@ -15,12 +14,6 @@ namespace {
 
 constexpr float kLongRange = 3;
 constexpr float kStrikeRadius = 1;
-constexpr float kHellFirePeriod = 0.2f;
-constexpr float kHellFireDamage = 4;
-
-bool InHellFire(const Component& hero) {
-    return hero.Require<Hero_HellFire>().IsHellFire();
-}
 
 bool IsCasting(const Component& hero) {
     return hero.Require<Hero_Skill>().action();
@@ -55,12 +48,12 @@ bool Hero_Attack::AcceptRange(Object& target) const {
 }
 
 float Hero_Attack::timeAttack() const {
-    return Ally_Attack::timeAttack() * (InHellFire(*this) ? kHellFirePeriod : 1);
+    return Ally_Attack::timeAttack() * Require<Hero_HellFire>().periodFactor();
 }
 
 Damager Hero_Attack::damager() {
     Damager hit = Ally_Attack::damager();
-    if (InHellFire(*this)) hit.damage *= kHellFireDamage;
+    hit.damage *= Require<Hero_HellFire>().damageFactor();
     hit.damage *= 1 + percentageIncreaseDamageTalent_ / 100;
     return hit;
 }
@@ -74,13 +67,9 @@ float Hero_Attack::rateCrit() {
            GameDatas::GetRateAdditionTalent("HeroAttack", rateCritTalent_ > 0);
 }
 
-void Hero_Attack::StrikeArea(Area_FindTarget& finder, float ratio) {
+void Hero_Attack::StrikeArea(Area_FindTarget& finder, const std::function<Damager()>& freshHit) const {
     finder.SearchLike(*this, kStrikeRadius);
-    for (Object* enemy : finder.FindTargets()) {
-        Damager hit = damager();
-        hit.damage *= ratio;
-        Hit(*enemy, hit);
-    }
+    for (Object* enemy : finder.FindTargets()) Hit(*enemy, freshHit());
 }
 
 float Hero_Motor::speed() const {
@@ -93,7 +82,7 @@ void Hero_Motor::ForceMove(Vec2 point, ReachedCallback callback) {
 }
 
 void Hero_TakeDamage::TakeDamage(const Damager& damager) {
-    if (!InHellFire(*this)) Ally_TakeDamage::TakeDamage(damager);
+    if (!Require<Hero_HellFire>().IsHellFire()) Ally_TakeDamage::TakeDamage(damager);
 }
 
 void Hero_TalentCatcherDisplay::Start() {

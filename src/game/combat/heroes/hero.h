@@ -3,13 +3,21 @@
 #include "game/combat/allies/ally_attack.h"
 #include "game/combat/allies/ally_health.h"
 #include "game/combat/allies/ally_motor.h"
+#include "game/combat/projectiles/shot.h"
 #include "game/foundation/catalogue/hero_database.h"
 
 // What makes an ally a hero: a catalogue entry, the battle's talents, a skill and the hell-fire boost.
 
 namespace hk {
 
-class Area_FindTarget;
+/// A search of a circle that its user sizes, on a child of the hero that marks where a strike comes down.
+class Area_FindTarget final : public AreaShot {
+public:
+    /// Never the hero that it is a part of.
+    bool AcceptTarget(Object& target) const override {
+        return !object().IsInside(target) && AreaShot::AcceptTarget(target);
+    }
+};
 
 /// A hero's stats at the player's level, which last across revivals. The hit-point talent raises the maximum
 /// and heals a living hero to it.
@@ -52,8 +60,8 @@ protected:
     const Hero_Data& hero() const { return Require<Hero_Data>(); }
     /// The clip for this attack: any ordinary one, unless the hero has something better.
     virtual std::string ChooseAttack(Object& /*target*/) { return Random::Pick(stateAttacks); }
-    /// Deals `ratio` times a fresh `damager` to each enemy within one unit of `finder`'s object.
-    void StrikeArea(Area_FindTarget& finder, float ratio);
+    /// Deals a `freshHit` to each enemy within one unit of `finder`'s object.
+    void StrikeArea(Area_FindTarget& finder, const std::function<Damager()>& freshHit) const;
 
 private:
     void Start() final;

@@ -12,6 +12,7 @@
 #include "game/combat/heroes/voka.h"
 #include "game/combat/heroes/wukong.h"
 #include "game/combat/heroes/xray.h"
+#include "game/combat/projectiles/hero_shots.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/draw_order.h"
 

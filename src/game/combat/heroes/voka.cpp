@@ -8,7 +8,7 @@ namespace hk {
 
 std::string Voka_Attack::ChooseAttack(Object& target) {
     const std::string clip = Hero_Attack::ChooseAttack(target);
-    return hero().RollIntrinsic(3, hero().stats<VokaData>().percentageIntrinsic3) ? stateIntrinsic3 : clip;
+    return hasIntrinsic3() && RollChance(record().percentageIntrinsic3) ? stateIntrinsic3 : clip;
 }
 
 void Voka_Attack::OnEvent(const TrackEntry& entry) {
@@ -18,7 +18,7 @@ void Voka_Attack::OnEvent(const TrackEntry& entry) {
     } else if (entry.name() == stateIntrinsic3) {
         for (Object* enemy : findTargetIntrinsic->FindTargets()) {
             Strike(enemy);
-            StunData{true, hero().stats<VokaData>().timeStunIntrinsic3}.Apply(*enemy);
+            ApplyStatus(*enemy, &IStun::Stun, record().timeStunIntrinsic3);
         }
         PlaySwordSound();
     }
@@ -29,7 +29,7 @@ void Voka_Pet::Awake() {
 }
 
 void Voka_Pet::Start() {
-    if (!Require<Hero_Data>().HasIntrinsic(1)) return;
+    if (!petActivate()) return;
     // It has missed his first order, so it waits for him where that leads.
     const Vec2 place = Wayfold2D::current()->NearestWalkable(Require<Ally_Attack>().posStand() + offset);
     pet_Motor_ = PoolingManager::Take<Ally_Motor>(petSource, place);

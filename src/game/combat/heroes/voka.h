@@ -13,9 +13,12 @@ public:
     std::string stateIntrinsic3 = "sweep";
     Ref<Collider_FindTarget> findTargetIntrinsic;
 
-    float rateCrit() override { return Hero_Attack::rateCrit() + hero().stats<VokaData>().rateCitIntrinsic2; }
+    float rateCrit() override { return Hero_Attack::rateCrit() + rateCritIntrinsic(); }
+    float rateCritIntrinsic() const { return record().rateCitIntrinsic2; }
+    bool hasIntrinsic3() const { return hero().HasIntrinsic(3); }
 
 private:
+    const VokaData& record() const { return hero().stats<VokaData>(); }
     std::string ChooseAttack(Object& target) override;
     void OnEvent(const TrackEntry& entry) override;
 };
@@ -25,6 +28,8 @@ class Voka_Pet final : public Component {
 public:
     const Template* petSource = nullptr;
     Vec2 offset{1, -0.3f};
+
+    bool petActivate() const { return Require<Hero_Data>().HasIntrinsic(1); }
 
 private:
     void Awake() override;

@@ -8,25 +8,23 @@
 namespace hk {
 
 std::string Wukong_Attack::ChooseAttack(Object& target) {
-    const auto& record = hero().stats<WukongData>();
     std::string clip = Hero_Attack::ChooseAttack(target);
-    if (hero().RollIntrinsic(1, record.percentageIntrinsic1)) clip = stateIntrinsic1;
-    if (hero().RollIntrinsic(2, record.percentageIntrinsic2)) clip = stateIntrinsic2;
-    if (hero().RollIntrinsic(3, record.percentageIntrinsic3)) clip = stateIntrinsic3;
+    if (hasIntrinsic1()) clip = stateIntrinsic1;
+    if (hasIntrinsic2()) clip = stateIntrinsic2;
+    if (hasIntrinsic3()) clip = stateIntrinsic3;
     return clip;
 }
 
 void Wukong_Attack::OnEvent(const TrackEntry& entry) {
     static constexpr const char* kBlows[] = {"wukong_attack1", "wukong_attack2"};
 
-    const auto& record = hero().stats<WukongData>();
     if (IsOrdinaryAttack(entry)) {
         Strike(target());
         AudioManager::PlaySoundStatic(Random::Pick(kBlows));
     } else if (entry.name() == stateIntrinsic1) {
-        StrikeArea(*intrinsic1_FindTarget, record.ratioDamageIntrinsic1);
+        StrikeArea(*intrinsic1_FindTarget, [this] { return damagerIntrinsic1(); });
     } else if (entry.name() == stateIntrinsic2) {
-        StrikeArea(*intrinsic2_FindTarget, record.ratioDamageIntrinsic2);
+        StrikeArea(*intrinsic2_FindTarget, [this] { return damagerIntrinsic2(); });
     } else if (entry.name() == stateIntrinsic3) {
         Require<Wukong_Summon>().Summon();
     }
@@ -49,14 +47,14 @@ void Wukong_Skill::OnEvent(const AnimationEvent& event) {
 
 void Wukong_Skill::Leap() const {
     PoolingManager::GetObjectPooled("SmokeHero", position());
-    transform().Translate(point - findTarget->position());
+    transform().Translate(point - posSmash());
 }
 
 void Wukong_Skill::Smash() const {
     constexpr float kShakeSeconds = 0.2f;
 
     Camera_Vibrate::Vibrate(kShakeSeconds);
-    PoolingManager::GetObjectPooled("LandCrack", findTarget->position());
+    PoolingManager::GetObjectPooled("LandCrack", posSmash());
     Require<Ally_Motor>().ForceMove(point);
 
     const auto& record = hero().stats<WukongData>();
@@ -64,7 +62,7 @@ void Wukong_Skill::Smash() const {
     findTarget->typeTargets = Require<Hero_Attack>().TypeTargets();
     for (Object* enemy : findTarget->FindTargets()) {
         Hit(*enemy, {record.damageMainSkill});
-        StunData{true, record.timeStunMainSkill}.Apply(*enemy);
+        ApplyStatus(*enemy, &IStun::Stun, record.timeStunMainSkill);
     }
     AudioManager::PlaySoundStatic("wukong_skill_action");
     Spend();

@@ -3,7 +3,6 @@
 #include "engine/scene/template.h"
 #include "game/combat/heroes/hero_builder.h"
 #include "game/combat/heroes/hero_skill.h"
-#include "game/combat/projectiles/hero_shots.h"
 
 namespace hk {
 
@@ -17,7 +16,15 @@ public:
     Ref<Area_FindTarget> intrinsic1_FindTarget;
     Ref<Area_FindTarget> intrinsic2_FindTarget;
 
+    // Each of these rolls anew at every call.
+    bool hasIntrinsic1() const { return hero().RollIntrinsic(1, record().percentageIntrinsic1); }
+    bool hasIntrinsic2() const { return hero().RollIntrinsic(2, record().percentageIntrinsic2); }
+    bool hasIntrinsic3() const { return hero().RollIntrinsic(3, record().percentageIntrinsic3); }
+    Damager damagerIntrinsic1() { return damager().Scaled(record().ratioDamageIntrinsic1); }
+    Damager damagerIntrinsic2() { return damager().Scaled(record().ratioDamageIntrinsic2); }
+
 private:
+    const WukongData& record() const { return hero().stats<WukongData>(); }
     std::string ChooseAttack(Object& target) override;
     void OnEvent(const TrackEntry& entry) override;
 };
@@ -43,6 +50,7 @@ public:
 private:
     void Cast(Vec2 position) override;
     void OnEvent(const AnimationEvent& event) override;
+    Vec2 posSmash() const { return findTarget->position(); }
     void Leap() const;
     void Smash() const;
 };

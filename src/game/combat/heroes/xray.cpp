@@ -46,7 +46,7 @@ void XRay_Skill::Cast(Vec2 position) {
 
 void XRay_Skill::OnEvent(const AnimationEvent& /*event*/) {
     PoolingManager::GetObjectPooled("SmokeHero", point);
-    if (const Template* copy = hero().HasIntrinsic(3) ? PickHeroToCopy() : nullptr) {
+    if (const Template* copy = canSummonHero() ? PickHeroToCopy() : nullptr) {
         Summon(*copy);
     } else {
         SummonClones();

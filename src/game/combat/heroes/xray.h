@@ -21,6 +21,7 @@ public:
     float range() const override { return 1; }
     /// How long what he builds lasts; intrinsic 2 adds to it.
     float timeLife() const;
+    bool canSummonHero() const { return hero().HasIntrinsic(3); }
 
 private:
     void Cast(Vec2 position) override;

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/draw_order.h"
-#include "game/foundation/motion/movers.h"
 #include "game/foundation/util/game_extension.h"
 
 namespace hk {
@@ -13,9 +12,8 @@ namespace {
 constexpr float kBoltScalePerUnit = 0.39f;
 
 void BuildBeanBullet(Object& root) {
-    root.Add<SpriteRenderer>("field/hero_shots/bean", DrawOrder::kProjectile);
-    root.Add<TargetMovement>().speed = 12;
-    root.Add<BeanBullet>().impactSource = &Templates::Get("BeanSplat");
+    constexpr float kSpeed = 12;
+    BuildHomingShot(root.Add<BeanBullet>(), {"field/hero_shots/bean", kSpeed, "BeanSplat"});
 }
 
 void BuildLightning(Object& root) {

@@ -65,16 +65,20 @@ void ArrowRain::Action() {
     for (int i = 0; i < kRainArrows; ++i) {
         const auto angle = static_cast<float>(Random::Range(0, 360));
         const Vec2 offset = DirectionOf(angle) * Random::Range(0.0f, range);
-        auto& arrow = PoolingManager::Take<ArrowArea>(arrowSource, position() + offset * 2.0f + Vec2{0, kRainHeight});
+        auto& arrow =
+            PoolingManager::Take<ArrowArea>(arrowSource, position() + offset * 2.0f + Vec2{0, kRainHeight});
         arrow.Fire(position() + offset, Random::Range(0.0f, kLongestRainDelay));
     }
     HitAll();
 }
 
 void RegisterArrowTemplates() {
-    Templates::Add("Arrow", [](Object& root) { BuildHomingShot(root.Add<Arrow>(), {"arrow", kArrowSpeed, "Hit"}); });
+    Templates::Add("Arrow", [](Object& root) {
+        BuildHomingShot(root.Add<Arrow>(), {"field/tower_shots/arrow", kArrowSpeed, "Hit"});
+    });
     Templates::Add("ArrowFire", [](Object& root) {
-        BuildHomingShot(root.Add<Arrow>(), {"fire_arrow", kArrowSpeed, "FireHit", "FireTrail"});
+        BuildHomingShot(root.Add<Arrow>(),
+                        {"field/tower_shots/fire_arrow", kArrowSpeed, "FireHit", "FireTrail"});
     });
     Templates::Add("ArrowArea", BuildArrowArea);
     Templates::Add("ArrowRain", BuildArrowRain);

@@ -11,8 +11,6 @@ class Cannon final : public AreaShot {
 public:
     static constexpr float kBlastRadius = 1.35f;
 
-    Cannon() { range = kBlastRadius; }
-
     const Template* explosiveSource = nullptr;
     StunData stunData;
 

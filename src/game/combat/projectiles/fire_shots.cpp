@@ -28,7 +28,7 @@ void BuildLava(Object& root) {
 
 void FireBall::Arrive(Object& target) {
     Hit(target, damager);
-    if (auto* burning = target.Get<IBurn>()) burning->Burn("fire_ball_fire_tower", damageBurn, timeBurn);
+    ApplyStatus(target, &IBurn::Burn, "fire_ball_fire_tower", damageBurn, timeBurn);
 }
 
 Routine Lava::IEAction() {
@@ -41,7 +41,8 @@ Routine Lava::IEAction() {
 
 void RegisterFireShotTemplates() {
     Templates::Add("FireBall", [](Object& root) {
-        BuildHomingShot(root.Add<FireBall>(), {"fire_ball", kFireBallSpeed, "FireHit", "FireTrail"});
+        BuildHomingShot(root.Add<FireBall>(),
+                        {"field/tower_shots/fire_ball", kFireBallSpeed, "FireHit", "FireTrail"});
     });
     Templates::Add("Lava", BuildLava);
 }

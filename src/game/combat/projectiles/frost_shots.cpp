@@ -49,7 +49,7 @@ void FreezeArea::Fire(const Object& target) {
     rangeObj->transform().SetLocalScale(range);
     for (Object* victim : FindTargets()) {
         Hit(*victim, damager);
-        FreezeTarget(*victim, timeFreeze);
+        ApplyStatus(*victim, &IFreeze::Freeze, timeFreeze);
     }
 }
 
@@ -75,7 +75,7 @@ void SnowBall::Attack(const PathMovement& lane) {
 
 void SnowBall::OnTriggerEnter(Collider& other) {
     Hit(other.object(), damager);
-    FreezeTarget(other.object(), timeFreeze);
+    ApplyStatus(other.object(), &IFreeze::Freeze, timeFreeze);
 }
 
 void SnowBall::DestroyBall() {

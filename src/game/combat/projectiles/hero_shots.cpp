@@ -18,12 +18,8 @@ namespace {
 constexpr Vec2 kUp{0, 1};
 
 void BuildArineBall(Object& root) {
-    root.Add<TargetMovement>().speed = 9;
-    auto& ball = root.Add<ArineBall>();
-    ball.flying = AddEffect(root, "OrbTrail");
-    ball.flying->Add<SpriteRenderer>("field/hero_shots/orb", DrawOrder::kProjectile);
-    ball.burst = AddEffect(root, "OrbHit");
-    ball.burst->SetActive(false);
+    constexpr float kSpeed = 9;
+    BuildHomingShot(root.Add<ArineBall>(), {"field/hero_shots/orb", kSpeed, "OrbHit", "OrbTrail"});
 }
 
 void BuildArineSkill(Object& root) {
@@ -81,62 +77,21 @@ void BuildSlash(Object& root) {
 
 /// His own, because a pooled arrow keeps its stun.
 void BuildArrowFarios(Object& root) {
-    root.Add<SpriteRenderer>("field/hero_shots/arrow", DrawOrder::kProjectile);
-    root.Add<TargetMovement>().speed = 15;
-    root.Add<Arrow>().impactSource = &Templates::Get("Hit");
+    constexpr float kSpeed = 15;
+    BuildHomingShot(root.Add<Arrow>(), {"field/hero_shots/arrow", kSpeed, "Hit"});
 }
 
 }  // namespace
-
-bool Area_FindTarget::AcceptTarget(Object& target) const {
-    return !object().IsInside(target) && Base_FindTarget::AcceptTarget(target);
-}
-
-void Area_FindTarget::SearchLike(const Base_FindTarget& attack, float radius) {
-    layerOpponent = attack.LayerOpponent();
-    typeTargets = attack.TypeTargets();
-    range = radius;
-}
-
-void ArineBall::Awake() {
-    Require<TargetMovement>().onNext.Add(*this, [this](Vec2 next) {
-        GameExtension::LookAt(object(), {1, 0}, next);
-    });
-}
-
-void ArineBall::Fire(Object& target) {
-    constexpr float kRestSeconds = 2;
-
-    ShowBurst(false);
-    Require<TargetMovement>().SetTarget(target, [this, victim = Ref<Object>(target)] {
-        if (victim) Hit(*victim, damager);
-        ShowBurst(true);
-        GameExtension::SetOff(object(), kRestSeconds, 0);
-    });
-}
-
-void ArineBall::ShowBurst(bool shown) const {
-    flying->SetActive(!shown);
-    burst->SetActive(shown);
-}
 
 void ArineSkill::Action() const {
     rangeOj->transform().SetLocalScale(range);
     for (Object* enemy : FindTargets()) {
         Hit(*enemy, damager);
-        auto* mind = enemy->Get<IEnchanted>();
-        if (!mind) continue;
-        mind->Enchanted(timeEnchanted);
-        if (mind->IsEnchanted() && buffEnemyData.on) SpeedUp(*enemy, buffEnemyData.intensity);
+        Enchant(*enemy, timeEnchanted, buffEnemyData);
     }
-    if (!buffAllyData.on) return;
     for (const Collider* ally : Physics::OverlapCircle(position(), range, buffAllyData.layers)) {
-        SpeedUp(ally->object(), buffAllyData.intensity);
+        buffAllyData.speedup.Apply(ally->object(), timeEnchanted);
     }
-}
-
-void ArineSkill::SpeedUp(const Object& unit, float intensity) const {
-    if (auto* attacker = unit.Get<IAttackSpeedup>()) attacker->AttackSpeedup(intensity, timeEnchanted);
 }
 
 void BirdSlash::Fire(Vec2 point) {

@@ -6,42 +6,15 @@
 
 namespace hk {
 
-/// A search of a circle that its user sizes.
-class Area_FindTarget : public AreaShot {
-public:
-    /// Never the unit that it is a part of.
-    bool AcceptTarget(Object& target) const final;
-
-    /// Looks for what `attack` may hit just now, within `radius`.
-    void SearchLike(const Base_FindTarget& attack, float radius);
-};
-
 /// Homes on its target and bursts there.
-class ArineBall final : public Component {
-public:
-    /// Shown on the way, and from the hit on.
-    Ref<Object> flying;
-    Ref<Object> burst;
-    Damager damager;
-
-    void Fire(Object& target);
-
-private:
-    void Awake() override;
-    void ShowBurst(bool shown) const;
-};
+class ArineBall final : public LingeringShot {};
 
 /// Damages and enchants the enemies in a circle, and may speed up their attacks and those of the allies
 /// there.
-class ArineSkill final : public Area_FindTarget {
+class ArineSkill final : public AreaShot {
 public:
-    struct EnemyBuff {
-        bool on = false;
-        float intensity = 1;
-    };
     struct AllyBuff {
-        bool on = false;
-        float intensity = 1;
+        AttackSpeedupData speedup;
         LayerMask layers = 0;
     };
 
@@ -49,16 +22,13 @@ public:
     Ref<Object> rangeOj;
     float timeEnchanted = 0;
     AllyBuff buffAllyData;
-    EnemyBuff buffEnemyData;
+    AttackSpeedupData buffEnemyData;
 
     void Action() const;
-
-private:
-    void SpeedUp(const Object& unit, float intensity) const;
 };
 
 /// Flies to a point, and damages and stuns the enemies around it.
-class BirdSlash final : public Area_FindTarget {
+class BirdSlash final : public AreaShot {
 public:
     const Template* explosiveSource = nullptr;
     float timeRope = 0;

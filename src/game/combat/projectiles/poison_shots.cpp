@@ -1,8 +1,8 @@
 #include "game/combat/projectiles/poison_shots.h"
 
 #include "engine/animation/animator.h"
-#include "game/combat/core/unit_data.h"
 #include "game/combat/effects/effects.h"
+#include "game/combat/enemies/enemy_data.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/draw_order.h"
 #include "game/foundation/pooling.h"
@@ -21,14 +21,9 @@ float FullHp(const Object& target) {
     return data ? data->hpMax() : 0;
 }
 
-bool IsEnemy(const Object& target) {
-    const auto* data = target.Get<Base_Data>();
-    return data && dynamic_cast<const EnemyData*>(&data->currentData());
-}
-
 void BuildPolluteBall(Object& root) {
     auto& ball = root.Add<PolluteBall>();
-    ball.body = BuildHomingShot(ball, {"flask", kBallSpeed, "PoisonSplash", "PoisonTrail"});
+    ball.body = BuildHomingShot(ball, {"field/tower_shots/flask", kBallSpeed, "PoisonSplash", "PoisonTrail"});
     ball.poisonSource = &Templates::Get("PollutePoison");
 }
 
@@ -87,8 +82,9 @@ Routine PollutePoison::IEAction() {
 
 void PollutePoison::TakeDamage() {
     for (Object* target : FindTargets()) {
-        Hit(*target, {IsEnemy(*target) ? ratioDamageWithMaxHp * FullHp(*target) : 0, this});
-        if (auto* slowed = target->Get<ISlow>()) slowed->Slow(timeLoop, kCloudSlow);
+        const auto* drained = target->Get<Enemy_Data>();
+        Hit(*target, {drained ? ratioDamageWithMaxHp * drained->hpMax() : 0, this});
+        ApplyStatus(*target, &ISlow::Slow, timeLoop, kCloudSlow);
     }
 }
 

@@ -33,7 +33,8 @@ private:
     void LeaveCloud() const;
 };
 
-/// The cloud: slows everything in it, and drains a share of each enemy's full hit points.
+/// The cloud: slows everything in it, and drains a share of each enemy's full hit points. The great bosses,
+/// who have no `Enemy_Data`, lose none.
 class PollutePoison final : public AreaShot {
 public:
     float time = 0;

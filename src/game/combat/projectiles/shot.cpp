@@ -1,5 +1,6 @@
 #include "game/combat/projectiles/shot.h"
 
+#include "engine/render/particles.h"
 #include "game/combat/effects/effects.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/draw_order.h"
@@ -10,11 +11,18 @@
 namespace hk {
 
 void StunData::Apply(Object& target) const {
-    if (auto* stunned = on ? target.Get<IStun>() : nullptr) stunned->Stun(seconds);
+    if (on) ApplyStatus(target, &IStun::Stun, seconds);
 }
 
-void FreezeTarget(Object& target, float seconds) {
-    if (auto* frozen = target.Get<IFreeze>()) frozen->Freeze(seconds);
+void AttackSpeedupData::Apply(Object& target, float seconds) const {
+    if (on) ApplyStatus(target, &IAttackSpeedup::AttackSpeedup, intensity, seconds);
+}
+
+void Enchant(Object& target, float seconds, const AttackSpeedupData& speedup) {
+    auto* mind = target.Get<IEnchanted>();
+    if (!mind) return;
+    mind->Enchanted(seconds);
+    if (mind->IsEnchanted()) speedup.Apply(target, seconds);
 }
 
 void HomingShot::Awake() {
@@ -31,6 +39,23 @@ void HomingShot::Fire(Object& target) {
     });
 }
 
+void LingeringShot::Finish() {
+    constexpr float kLingerSeconds = 2;
+    ShowFlight(false);
+    GameExtension::SetOff(object(), kLingerSeconds, 0);
+}
+
+void LingeringShot::ShowFlight(bool shown) const {
+    object().GetInChildren<SpriteRenderer>()->SetEnabled(shown);
+    for (auto* trail : object().GetAllInChildren<ParticleEmitter>()) trail->SetEmitting(shown);
+}
+
+void AreaShot::SearchLike(const Base_FindTarget& attack, float radius) {
+    layerOpponent = attack.LayerOpponent();
+    typeTargets = attack.TypeTargets();
+    range = radius;
+}
+
 void AreaShot::HitAll(const StunData& stun) const {
     for (Object* target : FindTargets()) {
         Hit(*target, damager);
@@ -44,7 +69,8 @@ Object& BuildHomingShot(HomingShot& shot, const HomingLook& look) {
     if (!look.impact.empty()) shot.impactSource = &Templates::Get(look.impact);
     if (!look.trail.empty()) AddEffect(root, look.trail);
     // A trail is an effect, and its shot flies ahead of it.
-    return AddShotSprite(root, look.sprite, look.trail.empty() ? DrawOrder::kProjectile : DrawOrder::kEffect).object();
+    const int order = look.trail.empty() ? DrawOrder::kProjectile : DrawOrder::kEffect;
+    return root.AddChild("Body").Add<SpriteRenderer>(look.sprite, order).object();
 }
 
 SpriteRenderer& AddShotSprite(Object& parent, std::string_view part, int order) {

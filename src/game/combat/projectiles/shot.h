@@ -5,7 +5,8 @@
 #include "game/combat/core/find_target.h"
 #include "game/combat/core/hit.h"
 
-// What the towers' shots have in common. All are pooled, and each use sets every field that it reads.
+// What the shots of towers and units have in common. All are pooled, and each use sets every field that it
+// reads.
 
 namespace hk {
 
@@ -19,8 +20,16 @@ struct StunData {
     void Apply(Object& target) const;
 };
 
-/// Freezes `target`, if it is something that freezes.
-void FreezeTarget(Object& target, float seconds);
+/// The faster attacks that a shot may give.
+struct AttackSpeedupData {
+    bool on = false;
+    float intensity = 1;
+
+    void Apply(Object& target, float seconds) const;
+};
+
+/// Turns `target` against its own side, and speeds it up meanwhile. One that is immune gets neither.
+void Enchant(Object& target, float seconds, const AttackSpeedupData& speedup);
 
 /// A shot, drawn facing right, that flies at one target until it gets there and then switches itself off.
 class HomingShot : public Component {
@@ -46,6 +55,14 @@ private:
     TargetMovement* movement_ = nullptr;
 };
 
+/// A homing shot that stays a while unseen where it has arrived, so that its trail can fade.
+class LingeringShot : public HomingShot {
+private:
+    void OnEnable() final { ShowFlight(true); }
+    void Finish() final;
+    void ShowFlight(bool shown) const;
+};
+
 /// A shot or a patch of ground that acts on every opponent within `range` of itself.
 class AreaShot : public Base_FindTarget {
 public:
@@ -55,13 +72,14 @@ public:
 
     float Range() const final { return range; }
     const MovementTypes& TypeTargets() const final { return typeTargets; }
+    /// Looks for what `attack` may hit just now, within `radius`.
+    void SearchLike(const Base_FindTarget& attack, float radius);
 
 protected:
     void HitAll(const StunData& stun = {}) const;
 };
 
 struct HomingLook {
-    /// A part of the sheet "field/tower_shots".
     std::string_view sprite;
     float speed = 0;
     /// Names of effects; empty for none.

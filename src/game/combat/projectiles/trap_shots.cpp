@@ -55,7 +55,7 @@ void Trap::OnTriggerEnter(Collider& other) {
 void RegisterTrapShotTemplates() {
     Templates::Add("Trap", BuildTrap);
     Templates::Add("Darts", [](Object& root) {
-        BuildHomingShot(root.Add<Darts>(), {"dart", kDartSpeed, "FireHit", "FireTrail"});
+        BuildHomingShot(root.Add<Darts>(), {"field/tower_shots/dart", kDartSpeed, "FireHit", "FireTrail"});
     });
 }
 

@@ -1,6 +1,5 @@
 #include "game/combat/projectiles/wizard_shots.h"
 
-#include "engine/render/particles.h"
 #include "game/combat/effects/effects.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/draw_order.h"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr float kBallSpeed = 7.5f;
 constexpr float kCharmSpeed = 5;
-constexpr float kCharmLingerSeconds = 2;
 
 void BuildWizardBall(Object& root) {
     root.Add<PathMovement>();
@@ -27,7 +25,9 @@ void BuildWizardBall(Object& root) {
 }  // namespace
 
 void WizardBall::Awake() {
-    Require<WaveMovement>().onNext.Add(*this, [this](Vec2 next) { GameExtension::LookAt(object(), {1, 0}, next); });
+    Require<WaveMovement>().onNext.Add(*this, [this](Vec2 next) {
+        GameExtension::LookAt(object(), {1, 0}, next);
+    });
 }
 
 void WizardBall::Fire(Object& target) {
@@ -39,28 +39,11 @@ void WizardBall::Fire(Object& target) {
     });
 }
 
-void EnchantedBall::Arrive(Object& target) {
-    auto* enchanted = target.Get<IEnchanted>();
-    if (!enchanted) return;
-    enchanted->Enchanted(timeEnchanted);
-    if (!enchanted->IsEnchanted() || !attackSpeedupData.on) return;
-    if (auto* hastened = target.Get<IAttackSpeedup>()) hastened->AttackSpeedup(attackSpeedupData.intensity, timeEnchanted);
-}
-
-void EnchantedBall::Finish() {
-    ShowFlight(false);
-    GameExtension::SetOff(object(), kCharmLingerSeconds, 0);
-}
-
-void EnchantedBall::ShowFlight(bool shown) const {
-    object().GetInChildren<SpriteRenderer>()->SetEnabled(shown);
-    object().GetInChildren<ParticleEmitter>()->SetEmitting(shown);
-}
-
 void RegisterWizardShotTemplates() {
     Templates::Add("WizardBall", BuildWizardBall);
     Templates::Add("EnchantedBall", [](Object& root) {
-        BuildHomingShot(root.Add<EnchantedBall>(), {"charm", kCharmSpeed, "CharmHit", "CharmTrail"});
+        BuildHomingShot(root.Add<EnchantedBall>(),
+                        {"field/tower_shots/charm", kCharmSpeed, "CharmHit", "CharmTrail"});
     });
 }
 

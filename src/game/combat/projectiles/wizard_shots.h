@@ -16,22 +16,13 @@ private:
 };
 
 /// Turns its target against its own side for a while, and does no damage.
-class EnchantedBall final : public HomingShot {
+class EnchantedBall final : public LingeringShot {
 public:
-    struct AttackSpeedupData {
-        bool on = false;
-        float intensity = 1;
-    };
-
     float timeEnchanted = 0;
     AttackSpeedupData attackSpeedupData;
 
 private:
-    void OnEnable() override { ShowFlight(true); }
-    void Arrive(Object& target) override;
-    /// Stays a while unseen, so that its trail of hearts can fade.
-    void Finish() override;
-    void ShowFlight(bool shown) const;
+    void Arrive(Object& target) override { Enchant(target, timeEnchanted, attackSpeedupData); }
 };
 
 /// "WizardBall" and "EnchantedBall".

@@ -10,12 +10,6 @@ Damager Archer_Attack::damagerArrowRain() {
     return SideDamager(HasIntrinsic(4) ? perks().ratioDamageIntrinsic4 : perks().ratioDamageIntrinsic1);
 }
 
-Damager Archer_Attack::damagerArrowFire() {
-    Damager hit = damager();
-    hit.damage *= perks().ratioDamageIntrinsic5;
-    return hit;
-}
-
 void Archer_Attack::Attack() {
     Object& victim = *target();
     if (arrowRainActivate()) {

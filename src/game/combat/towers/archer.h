@@ -15,11 +15,15 @@ public:
     void Attack() override;
 
     /// Rolls anew at every call.
-    bool arrowRainActivate() const { return RollPerk(perks().percentageIntrinsic1, perks().percentageIntrinsic2); }
-    float rangeArrowRain() const { return HasIntrinsic(3) ? perks().rangeIntrinsic3 : perks().rangeIntrinsic1; }
+    bool arrowRainActivate() const {
+        return RollPerk(perks().percentageIntrinsic1, perks().percentageIntrinsic2);
+    }
+    float rangeArrowRain() const {
+        return HasIntrinsic(3) ? perks().rangeIntrinsic3 : perks().rangeIntrinsic1;
+    }
     Damager damagerArrowRain();
     bool arrowFireActivate() const { return HasIntrinsic(5); }
-    Damager damagerArrowFire();
+    Damager damagerArrowFire() { return damager().Scaled(perks().ratioDamageIntrinsic5); }
 
 private:
     const ArcherData& perks() const { return data->Stats<ArcherData>(); }

@@ -2,9 +2,9 @@
 
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/projectiles/cannon_shots.h"
+#include "game/combat/towers/tower_builder.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/layers.h"
-#include "game/combat/towers/tower_builder.h"
 #include "game/foundation/pooling.h"
 
 namespace hk {
@@ -12,25 +12,23 @@ namespace hk {
 void Cannon_Attack::Attack() {
     AudioManager::PlaySoundStatic("cannon_shot");
     auto& shell = PoolingManager::Take<Cannon>(cannonSource, posAttack->position());
-    shell.typeTargets = TypeTargets();
-    shell.layerOpponent = LayerOpponent();
+    shell.SearchLike(*this, Cannon::kBlastRadius);
     shell.damager = damager();
     shell.stunData = {stunActivate(), timeStun()};
     shell.Fire(*target());
 }
 
 float Cannon_Attack_Rocket::timeReload() const {
-    return data->database->IsUnlockIntrinsic(2) ? perks().timeIntrinsic2 : perks().timeIntrinsic1;
+    return data->HasIntrinsic(2) ? perks().timeIntrinsic2 : perks().timeIntrinsic1;
 }
 
 float Cannon_Attack_Rocket::rangeRocket() const {
-    return data->database->IsUnlockIntrinsic(3) ? perks().rangeIntrinsic3 : perks().rangeIntrinsic1;
+    return data->HasIntrinsic(3) ? perks().rangeIntrinsic3 : perks().rangeIntrinsic1;
 }
 
 Damager Cannon_Attack_Rocket::damagerRocket() const {
-    Damager hit = Require<Tower_Attack>().damager();
-    hit.damage *= data->database->IsUnlockIntrinsic(4) ? perks().ratioDamageIntrinsic4 : perks().ratioDamageIntrinsic1;
-    return hit;
+    const float ratio = data->HasIntrinsic(4) ? perks().ratioDamageIntrinsic4 : perks().ratioDamageIntrinsic1;
+    return Require<Tower_Attack>().damager().Scaled(ratio);
 }
 
 bool Cannon_Attack_Rocket::Aim() {
@@ -43,9 +41,7 @@ void Cannon_Attack_Rocket::FireRocket() {
     auto& rocket = PoolingManager::Take<Rocket>(rocketSource, posAttack->position());
     rocket.transform().SetUp(posAttack->position() - position());
     rocket.damager = damagerRocket();
-    rocket.range = rangeRocket();
-    rocket.layerOpponent = LayerOpponent();
-    rocket.typeTargets = TypeTargets();
+    rocket.SearchLike(*this, rangeRocket());
     rocket.Fire(target_);
 }
 

@@ -28,7 +28,7 @@ public:
     Vec2 PosCheck() const override { return {0, 0}; }
     const MovementTypes& TypeTargets() const override { return Require<Tower_Attack>().TypeTargets(); }
 
-    bool activate() const override { return data->database->IsUnlockIntrinsic(1); }
+    bool activate() const override { return data->HasIntrinsic(1); }
     float timeReload() const override;
     float rangeRocket() const;
     Damager damagerRocket() const;

@@ -12,6 +12,7 @@ public:
     const Template* explosiveSource = nullptr;
 
     void Attack() override { StartRoutine(IEBlast()); }
+    void Attack(Object& /*target*/) { Attack(); }
     /// One blast of that radius.
     void Attack(float range);
     /// The ring of explosions that shows it.

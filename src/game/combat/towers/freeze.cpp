@@ -1,8 +1,8 @@
 #include "game/combat/towers/freeze.h"
 
 #include "game/combat/projectiles/frost_shots.h"
-#include "game/foundation/motion/movers.h"
 #include "game/combat/towers/tower_builder.h"
+#include "game/foundation/motion/movers.h"
 #include "game/foundation/pooling.h"
 
 namespace hk {
@@ -25,10 +25,8 @@ void Freeze_Attack::Attack() {
 
     auto& burst = PoolingManager::Take<FreezeArea>(ballSource, posAttack->position());
     burst.damager = damager();
-    burst.typeTargets = TypeTargets();
-    burst.layerOpponent = LayerOpponent();
+    burst.SearchLike(*this, rangeFreeze());
     burst.timeFreeze = timeFreeze();
-    burst.range = rangeFreeze();
     burst.Fire(victim);
 }
 

@@ -1,7 +1,7 @@
 #include "game/combat/towers/tower_attack.h"
 
-#include "game/combat/core/animate.h"
 #include "game/battle/talents/talent.h"
+#include "game/combat/core/animate.h"
 #include "game/combat/towers/tower_states.h"
 #include "game/combat/towers/tower_view.h"
 #include "game/foundation/state/event_dispatcher.h"
@@ -11,18 +11,11 @@
 namespace hk {
 namespace {
 
-constexpr float kHellFireDamage = 4;
-constexpr float kHellFirePeriod = 0.2f;
 constexpr float kTargetCheckSeconds = 0.2f;
 constexpr float kTurnRate = 5;
 constexpr float kAimToleranceDegrees = 10;
 constexpr float kLauncherWarmUp = 1;
 constexpr float kLauncherSearchSeconds = 0.5f;
-
-void ReadTalent(TalentID talent, float& percent) {
-    const TalentValues values = Talent::GetValues(talent);
-    if (!values.empty()) percent = values.front();
-}
 
 }  // namespace
 
@@ -32,8 +25,8 @@ void TowerTalents::Follow(Component& owner) {
 }
 
 void TowerTalents::LoadTalentValues() {
-    ReadTalent(TalentID::incease_rate_crital_tower, rateCritTalent_);
-    ReadTalent(TalentID::increase_percentage_damage_tower, percentageIncreaseDamageTalent_);
+    rateCritTalent_ = Talent::GetValue(TalentID::incease_rate_crital_tower);
+    percentageIncreaseDamageTalent_ = Talent::GetValue(TalentID::increase_percentage_damage_tower);
 }
 
 void TowerTalents::Apply(Damager& hit) const {
@@ -57,13 +50,13 @@ void Tower_Attack::Awake() {
 }
 
 float Tower_Attack::timeAttack() const {
-    return Base_Attack::timeAttack() * (hellFire_->IsHellFire() ? kHellFirePeriod : 1);
+    return Base_Attack::timeAttack() * hellFire_->periodFactor();
 }
 
 Damager Tower_Attack::damager() {
     Damager hit = Base_Attack::damager();
     talents_.Apply(hit);
-    if (hellFire_->IsHellFire()) hit.damage *= kHellFireDamage;
+    hit.damage *= hellFire_->damageFactor();
     return hit;
 }
 

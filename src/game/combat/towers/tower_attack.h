@@ -15,7 +15,8 @@ class Tower_HellFire;
 /// What the talents picked in this battle add to a tower's shots.
 class TowerTalents {
 public:
-    /// Reads the talents now, and again whenever one is picked. `owner` is the component that this is part of.
+    /// Reads the talents now, and again whenever one is picked. `owner` is the component that this is part
+    /// of.
     void Follow(Component& owner);
     void LoadTalentValues();
     /// Rolls for a critical hit, then adds the damage bonus.
@@ -46,7 +47,7 @@ public:
     virtual void Attack() = 0;
 
 protected:
-    bool HasIntrinsic(int intrinsic) const { return data->database->IsUnlockIntrinsic(intrinsic); }
+    bool HasIntrinsic(int intrinsic) const { return data->HasIntrinsic(intrinsic); }
     /// Rolls for a perk that comes with intrinsic 1 and grows likelier with intrinsic 2.
     bool RollPerk(float percentageIntrinsic1, float percentageIntrinsic2) const;
     /// A share of a shot's damage, for what comes on top of it. It is never marked as critical.

@@ -23,6 +23,7 @@ public:
     int Level() const { return level_; }
     void SetLevel(int value);
     bool IsMaxLevel() const { return level_ >= kMaxLevel; }
+    bool HasIntrinsic(int intrinsic) const { return database->IsUnlockIntrinsic(intrinsic); }
     std::unique_ptr<BaseData> CaculateData(int level) const final;
 
     /// The current stats, as the tower's own kind of record.

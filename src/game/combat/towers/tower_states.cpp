@@ -1,10 +1,8 @@
 #include "game/combat/towers/tower_states.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/image.h"
 #include "game/combat/effects/effects.h"
 #include "game/combat/towers/tower_view.h"
-#include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/pooling.h"
 #include "game/foundation/state/game_settings.h"
 
@@ -34,31 +32,7 @@ void Tower_Activation::OnObjectDestroyed() {
 
 void Tower_HellFire::HellFire(float time) {
     Require<Tower_Activity>().OnObjectInited();
-    StopAllRoutines();
-    StartRoutine(IEHellFire(time));
-    onHellFire();
-}
-
-Routine Tower_HellFire::IEHellFire(float time) {
-    AudioManager::PlaySoundStatic("hell_fire");
-    if (!isHellFire_) {
-        effect_ = PoolingManager::GetObjectPooled("TowerHellFire", object());
-        audioHellFire_ = AudioManager::PlaySoundStatic("hell_fire_loop");
-    }
-    SetIsHellFire(true);
-    co_await Tween(time, [this](float share) { loader->fillAmount = 1 - share; });
-    End();
-}
-
-void Tower_HellFire::SetIsHellFire(bool value) {
-    isHellFire_ = value;
-    loaderObj->SetActive(value);
-}
-
-void Tower_HellFire::End() {
-    SetIsHellFire(false);
-    ReleaseEffect(effect_);
-    if (AudioSource* loop = std::exchange(audioHellFire_, nullptr)) loop->Stop();
+    Begin(time);
 }
 
 }  // namespace hk

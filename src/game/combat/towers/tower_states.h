@@ -3,19 +3,19 @@
 #include <list>
 #include <string>
 
+#include "game/combat/core/hell_fire.h"
 #include "game/combat/core/object_init.h"
 
 // The timed states that others put a tower in. Both end with the tower's life.
 
 namespace hk {
 
-class AudioSource;
-class Image;
-
 /// Silences the tower under a visible effect. Deactivations may overlap; it wakes when the last has ended.
 class Tower_Activation final : public Component, public IObjectInit, public IObjectDestroy {
 public:
-    void Deactivate(float time, const std::string& effectName) { StartRoutine(IEDeactivate(time, effectName)); }
+    void Deactivate(float time, const std::string& effectName) {
+        StartRoutine(IEDeactivate(time, effectName));
+    }
     int countDeactivate() const { return static_cast<int>(effects_.size()); }
     bool IsDeactivate() const { return !effects_.empty(); }
 
@@ -32,27 +32,12 @@ private:
     bool built_ = false;
 };
 
-/// The boost of the hell-fire item, with its flames, its sound and its countdown ring.
-class Tower_HellFire final : public Component, public IObjectDestroy {
+/// A tower greets each boost with its entrance, and so pauses before it fires faster.
+class Tower_HellFire final : public HellFireBoost {
 public:
-    Ref<Object> loaderObj;
-    Ref<Image> loader;
-    Signal<> onHellFire;
+    Tower_HellFire() : HellFireBoost("TowerHellFire") {}
 
-    /// A boost that is still running starts its countdown again.
     void HellFire(float time);
-    bool IsHellFire() const { return isHellFire_; }
-
-    void OnObjectDestroyed() override { End(); }
-
-private:
-    Routine IEHellFire(float time);
-    void SetIsHellFire(bool value);
-    void End();
-
-    bool isHellFire_ = false;
-    Ref<Object> effect_;
-    Ref<AudioSource> audioHellFire_;
 };
 
 }  // namespace hk

@@ -3,10 +3,10 @@
 #include "game/battle/map/map.h"
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/projectiles/trap_shots.h"
+#include "game/combat/towers/tower_builder.h"
 #include "game/combat/towers/tower_states.h"
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/layers.h"
-#include "game/combat/towers/tower_builder.h"
 #include "game/foundation/pooling.h"
 
 namespace hk {
@@ -79,9 +79,7 @@ void Trap_Attack::ThrowTrap() {
 }
 
 Damager Trap_Attack_FireDarts::damager() const {
-    Damager hit = Require<Trap_Attack>().damager();
-    hit.damage *= data->Stats<TrapData>().ratioDamageIntrinsic5;
-    return hit;
+    return Require<Trap_Attack>().damager().Scaled(data->Stats<TrapData>().ratioDamageIntrinsic5);
 }
 
 bool Trap_Attack_FireDarts::Aim() {

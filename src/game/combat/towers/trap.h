@@ -19,7 +19,9 @@ public:
     bool canAttack() const;
     float timeLife() const;
     bool stunActivate() const { return HasIntrinsic(1); }
-    float timeStun() const { return HasIntrinsic(3) ? perks().timeStunIntrinsic3 : perks().timeStunIntrinsic1; }
+    float timeStun() const {
+        return HasIntrinsic(3) ? perks().timeStunIntrinsic3 : perks().timeStunIntrinsic1;
+    }
 
     /// Picks the landing point and starts the throwing clip; skips the throw if no road is in reach.
     void Attack();
@@ -31,7 +33,7 @@ public:
 private:
     void Awake() override;
     Routine IEThrow();
-    bool HasIntrinsic(int intrinsic) const { return data_->database->IsUnlockIntrinsic(intrinsic); }
+    bool HasIntrinsic(int intrinsic) const { return data_->HasIntrinsic(intrinsic); }
     const TrapData& perks() const { return data_->Stats<TrapData>(); }
 
     Tower_Data* data_ = nullptr;
@@ -50,7 +52,7 @@ public:
 
     float Range() const override { return data->Stats().range; }
 
-    bool activate() const override { return data->database->IsUnlockIntrinsic(5); }
+    bool activate() const override { return data->HasIntrinsic(5); }
     float timeReload() const override { return data->Stats<TrapData>().timeIntrinsic5; }
     Damager damager() const;
     void FireDarts() const;

@@ -50,7 +50,8 @@ protected:
 
 private:
     virtual void ReadOwnFields(const Data& data, Record& stats) const = 0;
-    virtual void GrowOwnFields(Record& stats, int level) const = 0;
+    /// For whatever grows besides the hit points and the damage of blows and skill.
+    virtual void GrowOwnFields(Record& /*stats*/, int /*level*/) const {}
     virtual Values MainSkillValues(const Record& stats) const = 0;
     virtual Values IntrinsicValues(const Record& stats, int intrinsic) const = 0;
 
@@ -58,6 +59,7 @@ private:
         Record stats = record().template As<Record>();
         stats.maxHp *= LevelFactor(level);
         stats.damage *= LevelFactor(level);
+        if constexpr (requires { stats.damageMainSkill; }) stats.damageMainSkill *= LevelFactor(level);
         GrowOwnFields(stats, level);
         return stats;
     }
@@ -72,10 +74,6 @@ class AndorDatabase final : public HeroKind<AndorData> {
         data.Field("ratioDamageIntrinsic2", stats.ratioDamageIntrinsic2);
         data.Field("percentageIntrinsic3", stats.percentageIntrinsic3);
         data.Field("ratioDamageIntrinsic3", stats.ratioDamageIntrinsic3);
-    }
-
-    void GrowOwnFields(AndorData& stats, int level) const override {
-        stats.damageMainSkill *= LevelFactor(level);
     }
 
     Values MainSkillValues(const AndorData& stats) const override { return {Damage(stats.damageMainSkill)}; }
@@ -101,8 +99,7 @@ class ArineDatabase final : public HeroKind<ArineData> {
         data.Field("timeRebornReduceIntrinsic3", stats.timeRebornReduceIntrinsic3);
     }
 
-    void GrowOwnFields(ArineData& stats, int level) const override {
-        stats.damageMainSkill *= LevelFactor(level);
+    void GrowOwnFields(ArineData& stats, int /*level*/) const override {
         if (IsUnlockIntrinsic(3)) stats.timeReborn -= stats.timeRebornReduceIntrinsic3;
     }
 
@@ -133,10 +130,6 @@ class FariosDatabase final : public HeroKind<FariosData> {
         data.Field("countSpreadIntrinsic3", stats.countSpreadIntrinsic3);
     }
 
-    void GrowOwnFields(FariosData& stats, int level) const override {
-        stats.damageMainSkill *= LevelFactor(level);
-    }
-
     Values MainSkillValues(const FariosData& stats) const override {
         return {Damage(stats.damageMainSkill), Duration(stats.timeRopeMainSkill)};
     }
@@ -158,10 +151,6 @@ class VokaDatabase final : public HeroKind<VokaData> {
         data.Field("rateCitIntrinsic2", stats.rateCitIntrinsic2);
         data.Field("percentageIntrinsic3", stats.percentageIntrinsic3);
         data.Field("timeStunIntrinsic3", stats.timeStunIntrinsic3);
-    }
-
-    void GrowOwnFields(VokaData& stats, int level) const override {
-        stats.damageMainSkill *= LevelFactor(level);
     }
 
     Values MainSkillValues(const VokaData& stats) const override {
@@ -186,10 +175,6 @@ class WukongDatabase final : public HeroKind<WukongData> {
         data.Field("percentageIntrinsic2", stats.percentageIntrinsic2);
         data.Field("ratioDamageIntrinsic2", stats.ratioDamageIntrinsic2);
         data.Field("percentageIntrinsic3", stats.percentageIntrinsic3);
-    }
-
-    void GrowOwnFields(WukongData& stats, int level) const override {
-        stats.damageMainSkill *= LevelFactor(level);
     }
 
     Values MainSkillValues(const WukongData& stats) const override {

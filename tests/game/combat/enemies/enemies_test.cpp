@@ -203,7 +203,10 @@ TEST_F(EnemiesTest, AGuardsDomeHidesItsFriendsWhileItStands) {
     Kill(AddEnemy(enemy18));
     EXPECT_TRUE(WaitUntil([&] { return !IsVisible(inside); }, 4));
     EXPECT_TRUE(IsVisible(outside));
-    EXPECT_TRUE(WaitUntil([&] { return IsVisible(inside); }, 7));
+    Wait(9.8f);
+    EXPECT_FALSE(IsVisible(inside));
+    Wait(0.4f);
+    EXPECT_TRUE(IsVisible(inside));
 }
 
 TEST_F(EnemiesTest, BreakersAndBombsSilenceTheTowersInReach) {

@@ -340,6 +340,17 @@ TEST_F(Heroes, XRayCopiesAnotherUnlockedHeroAtLevelThirty) {
     EXPECT_TRUE(All("XRayClone").empty());
 }
 
+TEST_F(Heroes, XRayFallsBackOnClonesWhenNoHeroCanBeCopied) {
+    // Every player owns Andor, so only a catalogue without his copy leaves nobody.
+    TemplateName& andorsCopy =
+        const_cast<HeroDatabase*>(ResourcesData::GetHeroDatabase(HeroID::andor))->sourceAuto;
+    const TemplateName kept = std::exchange(andorsCopy, {});
+    Cast(AddHero(HeroID::xRay, 30), {0, 5});
+    Wait(1);
+    andorsCopy = kept;
+    EXPECT_EQ(All("XRayClone").size(), 3U);
+}
+
 TEST_F(Heroes, XRayEvolvesToDoubleDamageAndNoFurther) {
     Object& xRay = AddHero(HeroID::xRay, 3);
     TrainingPost& post = AddPost(kAtHand);

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
+#include "game/battle/state/battle_data.h"
 #include "game/battle/talents/talent.h"
+#include "game/battle/towers/builder_table.h"
+#include "game/battle/towers/tower_menus.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/combat/core/unit_builder.h"
 #include "game/combat/projectiles/fire_shots.h"
@@ -63,12 +67,15 @@ TEST_F(TowersTest, StatsFollowTheLevelTables) {
     EXPECT_FLOAT_EQ(StatsAt(TowerID::archer, 20).timeAttack, archer.timeAttack / 3.467f);
     EXPECT_FLOAT_EQ(StatsAt(TowerID::archer, 21).damage, archer.damage * 2.049f);
 
-    const std::pair<int, float> gains[] = {{1, 0.28f}, {3, 0.44f}, {4, 0.72f}, {8, 1.24f}, {20, 2.6f}, {21, 2.68f}};
+    const std::pair<int, float> gains[] = {{1, 0.28f}, {3, 0.44f}, {4, 0.72f},
+                                           {8, 1.24f}, {20, 2.6f}, {21, 2.68f}};
     for (const auto& [level, gain] : gains) {
-        EXPECT_NEAR(StatsAt(TowerID::cannon, level).range, Entry(TowerID::cannon).record().range + gain, 1e-4) << level;
+        EXPECT_NEAR(StatsAt(TowerID::cannon, level).range, Entry(TowerID::cannon).record().range + gain, 1e-4)
+            << level;
     }
 
-    const auto soldier = Entry(TowerID::trooper).source->prototype().Require<Trooper_Data>().CaculateDataSoldier(11);
+    const auto soldier =
+        Entry(TowerID::trooper).source->prototype().Require<Trooper_Data>().CaculateDataSoldier(11);
     EXPECT_FLOAT_EQ(soldier->maxHp, Entry(TowerID::trooper).GetDataDisplay()->maxHp * 3);
 }
 
@@ -116,6 +123,34 @@ TEST_F(TowersTest, OverlappingDeactivationsSilenceUntilTheLastEndsOrTheTowerIsSo
     EXPECT_EQ(CountShown("TowerDeactivate_Burn") + CountShown("TowerHellFire"), 0);
 }
 
+TEST_F(TowersTest, TheKeysAAndBSilenceTowersOnlyForADeveloper) {
+    const auto& activation = AddTower(TowerID::archer, {2, 0}).Tower()->Require<Tower_Activation>();
+    for (const bool developer : {false, true}) {
+        services().settings().developer = developer;
+        Input::Push(KeyInput{Key::A});
+        Input::Push(KeyInput{Key::B});
+        Wait(4.9f);
+        EXPECT_EQ(activation.countDeactivate(), developer ? 2 : 0);
+        Wait(0.2f);
+        EXPECT_FALSE(activation.IsDeactivate());
+    }
+}
+
+TEST_F(TowersTest, TheBuildMenuChargesOnlyForATowerThatWasBuilt) {
+    TowerPoint& point = AddTower(TowerID::cannon, {2, 0});
+    const TowerBuilderItem& archer = *AddTowerMenus(scene()).builderTable->GetItem(TowerID::archer);
+    GamePlay_Data::SetGold(1000);
+    archer.Build(point);
+    point.Clear();
+    point.Activate(false);
+    archer.Build(point);
+    EXPECT_EQ(GamePlay_Data::Gold(), 1000);
+
+    point.Activate(true);
+    archer.Build(point);
+    EXPECT_EQ(GamePlay_Data::Gold(), 1000 - Entry(TowerID::archer).priceBuild());
+}
+
 TEST_F(TowersTest, EachPerkShotComesWithItsRankAndNotBefore) {
     struct Case {
         TowerID tower;
@@ -123,8 +158,9 @@ TEST_F(TowersTest, EachPerkShotComesWithItsRankAndNotBefore) {
         std::string_view shot;
     };
     const Case cases[] = {
-        {TowerID::archer, 2, "ArrowRain"}, {TowerID::archer, 6, "ArrowFire"}, {TowerID::cannon, 2, "Rocket"},
-        {TowerID::fire, 2, "Lava"},        {TowerID::pollute, 2, "PollutePoison"}, {TowerID::trap, 6, "Darts"},
+        {TowerID::archer, 2, "ArrowRain"},      {TowerID::archer, 6, "ArrowFire"},
+        {TowerID::cannon, 2, "Rocket"},         {TowerID::fire, 2, "Lava"},
+        {TowerID::pollute, 2, "PollutePoison"}, {TowerID::trap, 6, "Darts"},
     };
     for (const Case& each : cases) {
         for (const int rank : {each.rank - 1, each.rank}) {
@@ -181,6 +217,31 @@ TEST_F(TowersTest, PoisonsStackAndAllTickWithTheLatestDamage) {
     Wait(0.5f);
     EXPECT_EQ(CountShown("PoisonEnemy"), 0);
     EXPECT_THAT(post.hits, ElementsAre(1, 5, 5, 5, 5, 5));
+}
+
+TEST_F(TowersTest, APoisonCloudSlowsEveryoneButDrainsNoGreatBoss) {
+    const Object& ogre = AddEnemy(EnemyID::enemy7);
+    const Object& boros = AddEnemy(EnemyID::enemy8);
+    auto& cloud = PoolingManager::Take<PollutePoison>("PollutePoison", Vec2{0, 0});
+    cloud.layerOpponent = Layers::kPlayerTargets;
+    cloud.range = 1;
+    cloud.time = 1;
+    cloud.ratioDamageWithMaxHp = 0.25f;
+    cloud.Action();
+    EXPECT_FLOAT_EQ(Hp(ogre), 0.75f * ogre.Require<Base_Data>().hpMax());
+    EXPECT_EQ(Hp(boros), boros.Require<Base_Data>().hpMax());
+    EXPECT_EQ(boros.Require<Base_Affect>().slowIntensity(), 0.5f);
+}
+
+TEST_F(TowersTest, WhatLacksAWayOrHitPointsRanksFirstAndLeavesTheOthersInOrder) {
+    auto& attack = AddTower(TowerID::archer, {1, 0}).Tower()->Require<Tower_Attack>();
+    Object* ogre = &AddEnemy(EnemyID::enemy7, 9);
+    Object* post = &AddPost({0, 0}).object();
+    Object* raider = &AddEnemy(EnemyID::enemy1, 11);
+    for (const TypeFindTarget priority : {TypeFindTarget::exitMost, TypeFindTarget::weakest}) {
+        attack.typeFindTarget = priority;
+        EXPECT_THAT(attack.FindTargets(), ElementsAre(post, raider, ogre));
+    }
 }
 
 TEST_F(TowersTest, ATrapHurtsOneAndItsTimerDoesNotEndItsNextUse) {
