@@ -7,6 +7,7 @@
 #include "engine/ui/rich_text.h"
 #include "game/foundation/boards/boards.h"
 #include "game/foundation/boards/popups.h"
+#include "game/foundation/state/game_datas.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/foundation/state/save_prefs.h"
 
@@ -34,7 +35,19 @@ std::string TextOf(const std::string& name) {
     return "";
 }
 
-std::string NameOf(const Object* object) { return object ? object->name() : "none"; }
+std::string NameOf(const Object* object) {
+    return object ? object->name() : "none";
+}
+
+/// A player who has reached that stage, needs no guide and is reminded of nothing.
+void BecomeVeteran(int stage) {
+    const DateTime never = DateTime::FromCalendar(2100, 1, 1);
+    GameDatas::SetStageCurrent(stage);
+    GameDatas::SetStageOld(stage);
+    for (const TutorialID tutorial : AllMembers<TutorialID>()) GameDatas::ClearTutorial(tutorial);
+    for (const BoardID board : AllMembers<BoardID>()) GameDatas::SetTimePopBoard(board, never);
+    GameDatas::SetTimeClaimDailyGift(never);
+}
 
 }  // namespace
 
@@ -45,6 +58,7 @@ void AddGameWords(Script& script, Player& player) {
         GameSetup::gameMode = GameMode::none;
         player.Enter("GameMenu");
     });
+    script.AddCommand("admin", [&](const Arguments&) { player.Enter(kAdminScene); });
     script.AddCommand("save KEY VALUE", [](const Arguments& args) {
         if (IsWholeNumber(args[1])) {
             SavePrefs::SetInt(args[0], static_cast<int>(ToNumber(args[1])));
@@ -52,13 +66,19 @@ void AddGameWords(Script& script, Player& player) {
             SavePrefs::SetString(args[0], args[1]);
         }
     });
+    script.AddCommand("veteran STAGE",
+                      [](const Arguments& args) { BecomeVeteran(static_cast<int>(ToNumber(args[0]))); });
     script.AddCommand("skip HOURS", [](const Arguments& args) {
         platform::Services::Get().clock().Advance(TimeSpan::FromHours(ToNumber(args[0])));
     });
 
     script.AddValue("scene", [](const std::string&) { return World::Current().sceneName(); });
-    script.AddValue("board", [](const std::string&) { return NameOf(Board_UIs::Instance ? Board_UIs::Instance->topBoard() : nullptr); });
-    script.AddValue("popup", [](const std::string&) { return NameOf(Popup_UIs::Instance ? Popup_UIs::TopPopup() : nullptr); });
+    script.AddValue("board", [](const std::string&) {
+        return NameOf(Board_UIs::Instance ? Board_UIs::Instance->topBoard() : nullptr);
+    });
+    script.AddValue("popup", [](const std::string&) {
+        return NameOf(Popup_UIs::Instance ? Popup_UIs::TopPopup() : nullptr);
+    });
     script.AddValue("saved", Saved);
     script.AddValue("text", TextOf);
 }

@@ -117,6 +117,7 @@ template class BalanceLabel<GiftKind::gem>;
 void PlayerExperience::Start() {
     EventDispatcher::AddEvent(EventID::PlayerAvatarChanged, *this, &PlayerExperience::SetAvatar);
     EventDispatcher::AddEvent(EventID::PlayerNameChanged, *this, &PlayerExperience::SetName);
+    EventDispatcher::AddEvent(EventID::ServiceChanged, *this, &PlayerExperience::SetName);
     EventDispatcher::AddEvent(EventID::VipChanged, *this, &PlayerExperience::SetLevel);
     EventDispatcher::AddEvent(EventID::PlayerExpChanged, *this, &PlayerExperience::SetLevel);
     SetAvatar();

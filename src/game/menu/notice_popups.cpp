@@ -1,9 +1,8 @@
 #include "game/menu/notice_popups.h"
 
-#include "engine/ui/toggle.h"
 #include "game/battle/state/map_save.h"
-#include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/boards/loading.h"
+#include "game/foundation/kit/switch.h"
 #include "game/foundation/state/game_datas.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/menu/menu.h"
@@ -46,15 +45,9 @@ void DontShowAgainBoard::Start() {
 }
 
 kit::Widget<LinearLayout> AddDontShowAgain(Object& parent, BoardID boardID) {
-    auto row = kit::Row(parent, 20).Named("DontShowAgain");
-    auto knob = kit::Box(row, "Switch", {132, 110});
-    auto& toggle = row.Add<Toggle>();
-    toggle.offMark = kit::Picture(knob, "ui/controls/toggle_off", {132, 80});
-    toggle.onMark = kit::Picture(knob, "ui/controls/toggle_on", {132, 80});
-    toggle.onValueChanged.Add(toggle, [](bool) { AudioManager::PlaySoundStatic("click_ui"); });
-    kit::Label(row, "Caption", kit::Key("dont_show_again"), 36).Tint(kit::kMuted);
+    auto row = kit::Switch(parent, "DontShowAgain", kit::Key("dont_show_again"));
     row.Add<DontShowAgainBoard>().boardID = boardID;
-    return row;
+    return row->Require<LinearLayout>();
 }
 
 void BuildPopupNoticeUpgrade(Object& root) {

@@ -8,7 +8,12 @@
 #include "engine/core/log.h"
 #include "game/foundation/ads/ad_providers.h"
 #include "game/foundation/state/static_initial.h"
+#include "game/online/backup/auto_backup.h"
+#include "game/online/cloud_database_manager.h"
+#include "game/online/downloader.h"
+#include "game/online/player_banned_manager.h"
 #include "game/scenes/battle_scene.h"
+#include "game/scenes/common.h"
 #include "game/scenes/menu_rewards.h"
 #include "game/scenes/menu_scene.h"
 #include "game/scenes/start/start_scene.h"
@@ -20,6 +25,7 @@ void RegisterScenes(World& world) {
     world.AddScene(kStartScene, BuildStartScene);
     world.AddScene("GameMenu", BuildMenuScene);
     world.AddScene("GamePlay", BuildBattleScene);
+    world.AddScene(kAdminScene, [](Object& scene) { BuildAdminPanel(BuildCommon(scene).hud); });
 }
 
 /// What runs once, before the first scene: the objects that live across scenes, and the hooks between them.
@@ -28,6 +34,10 @@ void Boot() {
     StartRewardClocks();
     PrimaryAds::CreateInstance();
     VideoAdsStub::CreateInstance();
+    CloudDatabaseManager::Init();
+    AutoBackup::CreateInstance();
+    Downloader::CreateInstance();
+    moreGame::Downloader::CreateInstance();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace hk {
 
 inline constexpr const char* kStartScene = "GameStart";
+inline constexpr const char* kAdminScene = "GameAdmin";
 
 /// The whole game, without a window: the machine's services, the world, and every scene and template.
 class Game {

@@ -14,6 +14,7 @@
 #include "game/menu/shop/shop.h"
 #include "game/menu/stages/board_select_level.h"
 #include "game/menu/stages/tab_home.h"
+#include "game/scenes/menu_online.h"
 #include "game/scenes/menu_rewards.h"
 
 namespace hk {
@@ -67,6 +68,7 @@ void BuildMenuScene(Object& scene) {
     const MenuScene menu{common, AddPagesAndBars(common)};
     AddCampaignScreens(menu);
     AddRewardScreens(menu);
+    AddOnlineScreens(menu);
 
     scene.AddChild("Controller").Add<GameMenu_Controller>();
 }

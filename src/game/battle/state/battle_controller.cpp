@@ -12,6 +12,7 @@
 #include "game/foundation/state/quest_value.h"
 #include "game/foundation/time/time_game.h"
 #include "game/menu/menu_actions.h"
+#include "game/online/tournament/tournament_result.h"
 
 namespace hk {
 namespace {
@@ -57,6 +58,16 @@ void UpdateNormal(bool victory) {
             .Gifts();
 }
 
+void UpdateTournament(const GamePlay_Controller& controller) {
+    const int wave = GamePlay_Data::Wave();
+    const TimeSpan playTime = GamePlay_Data::TimePlay();
+    SubmitTournamentResult(wave, playTime, Guarded(controller, [wave, playTime](bool success) {
+                               Object* board =
+                                   Board_UIs::Instance->OpenAndReturnBoard("BoardUpdateTournament");
+                               board->Require<BoardUpdateTournament>().Setup(success, wave, playTime);
+                           }));
+}
+
 }  // namespace
 
 Object* GamePlay_Controller::OpenAndReturnBoard(std::string_view boardName) {
@@ -99,6 +110,7 @@ Routine GamePlay_Controller::IEEndGame(bool victory) {
     TimeGame::SetTimeScalePauseGame(0);
     AudioManager::Pause();
     if (GameSetup::gameMode == GameMode::normal) UpdateNormal(victory);
+    if (GameSetup::gameMode == GameMode::tournament) UpdateTournament(*this);
 }
 
 }  // namespace hk

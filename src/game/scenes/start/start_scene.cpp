@@ -12,6 +12,7 @@
 #include "game/foundation/state/save_prefs.h"
 #include "game/foundation/text/text.h"
 #include "game/foundation/widgets/image_widgets.h"
+#include "game/online/game_version.h"
 #include "game/scenes/common.h"
 #include "game/scenes/start/board_introduce.h"
 
@@ -103,6 +104,7 @@ void BuildStartScene(Object& scene) {
     const Common common = BuildCommon(scene);
     auto& controller = scene.AddChild("GameStart").Add<GameStart_Controller>();
     scene.AddChild("NotificationReward").Add<NotificationReward>();
+    scene.AddChild("VersionChecking").Add<VersionChecking>();
 
     AddTitleArt(common.hud);
     AddLoader(common.hud, controller);

@@ -1,0 +1,81 @@
+#include "game/foundation/catalogue/quest_data.h"
+#include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/state/quest_value.h"
+#include "game/online/backup/auto_backup.h"
+#include "game/online/backup/game_cloud.h"
+#include "game/online/online_test.h"
+
+namespace hk {
+namespace {
+
+using namespace GameDatas;
+using BackupTest = OnlineTest;
+
+TEST_F(BackupTest, ARestoreBringsBackWhatWasSavedAndWhatWasOnlyADefault) {
+    const QuestData& quest = *ResourcesData::GetQuestDatas().front();
+    SetGem(120);
+    SetStageCurrent(7);
+    SetStarStage(2, 3);
+    SetLevelHero(HeroID::voka, 9);
+    SetTowersSelected({TowerID::cannon});
+    SetTimeLife(BoardID::boardBigSale, kStart);
+    quest.SetClaimed(true);
+    const std::string name = PlayerName();
+    ASSERT_TRUE(Await<bool>(GameCloud::Backup));
+    EXPECT_EQ(Await<DateTime>(GameCloud::GetLastBackup).Date(), kStart.Date());
+
+    SavePrefs::DeleteAll();
+    SetTimeRemoveAds(kStart.AddDays(9));
+    SetQuantityItem(ItemID::soldier, 0);
+    ASSERT_TRUE(Await<bool>(GameCloud::Recover));
+
+    EXPECT_EQ(Gem(), 120);
+    EXPECT_EQ(std::tuple(StageSelected(), GetStarStage(2), GetStarStage(6), GetStarStage(7)),
+              std::tuple(7, 3, 1, 0));
+    EXPECT_EQ(GetLevelHero(HeroID::voka), 9);
+    EXPECT_EQ(towersSelected(), std::vector{TowerID::cannon});
+    EXPECT_EQ(heroesSelected(), std::vector{HeroID::andor});
+    EXPECT_EQ(GetTimeLife(BoardID::boardBigSale), kStart);
+    EXPECT_TRUE(quest.claimed());
+    EXPECT_EQ(GetQuantityItem(ItemID::soldier), 3);
+    EXPECT_EQ(QuestValue::countLogin(), 1);
+    EXPECT_EQ(SavePrefs::GetString("PlayerName"), name);
+    EXPECT_FALSE(NoAds());
+}
+
+TEST_F(BackupTest, AnUnusableRecordLeavesTheSaveAlone) {
+    SetGem(50);
+    for (const char* record :
+         {"null", R"({"LastBackup":"2025-01-01T00:00:00Z"})", R"({"keysInt":{"Gem":"x"}})", "7"}) {
+        Store("Backup/", "anna", record);
+        EXPECT_FALSE(Await<bool>(GameCloud::Recover)) << record;
+        EXPECT_EQ(Gem(), 50);
+    }
+}
+
+TEST_F(BackupTest, AFailedBackupLeavesNoTime) {
+    SetPlayerName(std::string(cloud::kMaxBodyBytes, 'x'));
+    EXPECT_FALSE(Await<bool>(GameCloud::Backup));
+    EXPECT_TRUE(Await<DateTime>(GameCloud::GetLastBackup).IsZero());
+}
+
+TEST_F(BackupTest, TheAutomaticOneWaitsForTheLastChangeInAnyScene) {
+    AutoBackup::CreateInstance();
+    Step();
+    SetGem(1);
+    Wait(6);
+    EXPECT_EQ(Stored("Backup/anna"), "null");
+
+    SetAutoBackup(true);
+    ChangeScene();
+    for (const int gems : {2, 3, 4}) {
+        SetGem(gems);
+        Wait(4);
+    }
+    EXPECT_EQ(Stored("Backup/anna"), "null");
+    Wait(1.1f);
+    EXPECT_EQ(Stored("Backup/anna/keysInt/Gem"), "4");
+}
+
+}  // namespace
+}  // namespace hk
