@@ -56,7 +56,8 @@ void TowerHandleTable::ArrangeButtons() const {
     const float allowed = Degrees(std::acos(-Clamp01(room / kRadius)));
     const float squeeze = std::min(1.0f, allowed / widest);
     for (int i = 0; i < count; ++i) {
-        shown[i]->transform().SetLocalPosition(DirectionOf(inwards + angles[i] * squeeze) * kRadius * kArtUnitsPerWorldUnit);
+        shown[i]->transform().SetLocalPosition(DirectionOf(inwards + angles[i] * squeeze) * kRadius *
+                                               kArtUnitsPerWorldUnit);
     }
 }
 

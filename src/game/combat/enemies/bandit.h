@@ -42,7 +42,9 @@ public:
 
 class Bandits_Attack final : public Enemy_Attack_Melee {
 public:
-    bool canAttack() const override { return Enemy_Attack::canAttack() && !Require<Bandits_Defensive>().action(); }
+    bool canAttack() const override {
+        return Enemy_Attack::canAttack() && !Require<Bandits_Defensive>().action();
+    }
 };
 
 using Bandits_Motor = Action_Motor<Bandits_Defensive>;

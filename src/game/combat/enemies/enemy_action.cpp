@@ -16,7 +16,8 @@ void EnemyAction::Awake() {
 
 bool EnemyAction::canAction() const {
     const auto& affect = Require<Base_Affect>();
-    return Require<Base_Data>().isLife() && !Require<Base_Attack>().target() && !affect.IsFreeze() && !affect.IsStun();
+    return Require<Base_Data>().isLife() && !Require<Base_Attack>().target() && !affect.IsFreeze() &&
+           !affect.IsStun();
 }
 
 Routine EnemyAction::IEWhenTargets(Span rest, std::function<bool()> attack) {

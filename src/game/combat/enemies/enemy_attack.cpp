@@ -34,7 +34,9 @@ Routine Enemy_Attack::DiscoveredTarget(Ref<Object> target) {
     co_await Character_Attack::DiscoveredTarget(target);
 }
 
-const std::string& Enemy_Attack::GetStateAttack(Object& /*target*/) { return Random::Pick(stateAttacks); }
+const std::string& Enemy_Attack::GetStateAttack(Object& /*target*/) {
+    return Random::Pick(stateAttacks);
+}
 
 void Enemy_Attack::Strike() {
     if (target() && base_Data->isLife()) TakeDamage(*target());

@@ -10,7 +10,9 @@
 
 namespace hk {
 
-bool Mista_Spawner::canAction() const { return EnemyAction::canAction() && !Require<Mista_HandAttack>().action(); }
+bool Mista_Spawner::canAction() const {
+    return EnemyAction::canAction() && !Require<Mista_HandAttack>().action();
+}
 
 Routine Mista_Spawner::IEAction() {
     constexpr Span kPause{6, 14};
@@ -41,8 +43,10 @@ void MistaBallSpawner::Fire(const PathLanes& lanes, float startDistance) {
     constexpr float kLob = 10;
 
     const Vec2 landing = GameExtension::GetPositionAtDistance(lanes.front(), startDistance - kShort);
-    const auto curve = Bezier::GetBezier({position(), position() + kLob * transform().up(), landing}, Bezier::kJump);
-    Require<PathMovement>().SetPath(curve, 0, [this, &lanes, startDistance, landing] { Spawn(lanes, startDistance, landing); });
+    const auto curve =
+        Bezier::GetBezier({position(), position() + kLob * transform().up(), landing}, Bezier::kJump);
+    Require<PathMovement>().SetPath(
+        curve, 0, [this, &lanes, startDistance, landing] { Spawn(lanes, startDistance, landing); });
 }
 
 void MistaBallSpawner::Spawn(const PathLanes& lanes, float startDistance, Vec2 landing) const {
@@ -95,7 +99,9 @@ void Mista_HandAttack::Awake() {
     Require<Base_TakeDamager>().onKnockedDown.Add(*mistaHand, &MistaHand::CancelAttack);
 }
 
-bool Mista_HandAttack::canAction() const { return EnemyAction::canAction() && !Require<Mista_Spawner>().action(); }
+bool Mista_HandAttack::canAction() const {
+    return EnemyAction::canAction() && !Require<Mista_Spawner>().action();
+}
 
 Routine Mista_HandAttack::IEAction() {
     constexpr Span kRest{5, 14};

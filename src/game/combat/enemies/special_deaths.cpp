@@ -1,8 +1,8 @@
 #include "game/combat/enemies/special_deaths.h"
 
 #include "game/battle/camera/camera_moves.h"
-#include "game/battle/waves/spawn_enemies.h"
 #include "game/battle/towers/tower_point.h"
+#include "game/battle/waves/spawn_enemies.h"
 #include "game/combat/core/unit_display.h"
 #include "game/combat/enemies/summon.h"
 #include "game/foundation/audio/audio_manager.h"
@@ -101,7 +101,8 @@ void Spider_Destroyed::OnKnockDown() {
         Object& young = GamePlay_SpawnEnemies::Instance->CreateEnemy(dataSpawn);
         young.transform().SetPosition(position());
         young.Require<Body>().RotateTo(landing.point());
-        young.Require<PointerMovement>().SetPoint(landing.point(), [&young, landing] { BeginWalk(young, landing); });
+        young.Require<PointerMovement>().SetPoint(landing.point(),
+                                                  [&young, landing] { BeginWalk(young, landing); });
     }
     PoolingManager::GetObjectPooled(explosiveSource, position());
     AudioManager::PlaySoundStatic(soundDie);

@@ -12,7 +12,9 @@ LaneSpot LaneSpot::Of(const Object& enemy) {
     return {&motor.path(), motor.laneIndex(), motor.distanceCurrent()};
 }
 
-Vec2 LaneSpot::point() const { return GameExtension::GetPositionAtDistance((*path)[laneIndex()], distance); }
+Vec2 LaneSpot::point() const {
+    return GameExtension::GetPositionAtDistance((*path)[laneIndex()], distance);
+}
 
 Object& SummonEnemy(EnemyID id, Vec2 position, const LaneSpot& spot) {
     Object& enemy = GamePlay_SpawnEnemies::Instance->CreateEnemy(id);

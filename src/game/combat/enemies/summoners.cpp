@@ -56,7 +56,8 @@ void Twitch_Spawner::OnEvent() {
     const float length = GameExtension::GetLengthPath(path.front());
     for (const float share : {0.25f, 0.5f, 0.75f}) {
         const Vec2 place = GameExtension::GetPositionAtDistance(path.front(), length * share - kRunUp);
-        PoolingManager::Take<TwitchSpawnerWizard>(spawnerWizardSource, place).Action(dataSpawn, path, length * share);
+        PoolingManager::Take<TwitchSpawnerWizard>(spawnerWizardSource, place)
+            .Action(dataSpawn, path, length * share);
     }
     AudioManager::PlaySoundStatic("portal_open");
 }

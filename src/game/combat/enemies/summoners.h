@@ -11,7 +11,8 @@
 
 namespace hk {
 
-/// Calls one of `idSpawns` in at a random entry every few seconds, whatever its state, until its body is gone.
+/// Calls one of `idSpawns` in at a random entry every few seconds, whatever its state, until its body is
+/// gone.
 class Boss_AutoCallEnemies final : public Component, public IObjectInit {
 public:
     std::vector<EnemyID> idSpawns;

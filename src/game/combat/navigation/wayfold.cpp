@@ -37,7 +37,7 @@ void Wayfold2D::Awake() {
     regenerateFlag_ = false;
     WayfoldObstacle::OnObstacleStateChange.Add(*this, &Wayfold2D::MonitorObstacle);
 
-    if (!Get<Collider>()) return;
+    if (!masterCollider()) return;
     object().ForEach<Collider>([](Collider& outline) { outline.SetEnabled(false); });
     GenerateMap();
 }
@@ -69,9 +69,17 @@ void Wayfold2D::RemoveObstacle(WayfoldObstacle& obstacle) {
     if (std::erase(navObstacles_, &obstacle) > 0) regenerateFlag_ = true;
 }
 
+Collider* Wayfold2D::masterCollider() const {
+    return Get<Collider>();
+}
+
 void Wayfold2D::GenerateMap(bool generateMaster) {
+    SetMap(CreatePolyMap(generateMaster));
+}
+
+PolyMap Wayfold2D::CreatePolyMap(bool generateMaster) const {
     const auto kept = map_.masterPolygons();
-    SetMap({generateMaster ? MasterPolygons() : std::vector(kept.begin(), kept.end()), ObstaclePolygons()});
+    return {generateMaster ? MasterPolygons() : std::vector(kept.begin(), kept.end()), ObstaclePolygons()};
 }
 
 void Wayfold2D::SetCustomMap(PolyMap map) {

@@ -9,6 +9,7 @@
 
 namespace hk {
 
+class Collider;
 class WayfoldObstacle;
 
 /// Where allies may walk, and the ways from one place to another. The box or clockwise polygon collider on
@@ -43,6 +44,8 @@ public:
     /// sees the end; the end is taken as it is.
     void FindPath(Vec2 start, Vec2 end, PathCallback callback);
 
+    /// The outline, or none.
+    Collider* masterCollider() const;
     const PolyMap& map() const { return map_; }
     int nodesCount() const { return static_cast<int>(nodes_.size()); }
     bool pendingRequest() const { return isProcessingPath_; }
@@ -58,6 +61,7 @@ private:
     void LateUpdate() override;
     void MonitorObstacle(WayfoldObstacle& obstacle, bool active);
 
+    PolyMap CreatePolyMap(bool generateMaster) const;
     std::vector<Polygon> MasterPolygons() const;
     std::vector<Polygon> ObstaclePolygons() const;
     void SetMap(PolyMap map);

@@ -1,8 +1,8 @@
 #include "game/combat/towers/dynamite.h"
 
 #include "game/combat/projectiles/shot.h"
-#include "game/foundation/audio/audio_manager.h"
 #include "game/combat/towers/tower_builder.h"
+#include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/pooling.h"
 
 namespace hk {
@@ -38,7 +38,8 @@ void Dynamite_Attack::CallExplosive(float range) const {
     if (count < 1) return;
 
     AudioManager::PlaySoundStatic("explosive");
-    if (Object* wave = PoolingManager::GetObjectPooled("Shockwave", position())) wave->transform().SetLocalScale(range);
+    if (Object* wave = PoolingManager::GetObjectPooled("Shockwave", position()))
+        wave->transform().SetLocalScale(range);
     const int step = 360 / count;
     for (int i = 0; i < count; ++i) {
         const Vec2 offset = DirectionOf(static_cast<float>(step * i)) * (range - kRingInset);

@@ -14,7 +14,9 @@ public:
     void Attack() override;
 
     /// Rolls anew at every call.
-    bool snowBallActivate() const { return RollPerk(perks().percentageIntrinsic1, perks().percentageIntrinsic2); }
+    bool snowBallActivate() const {
+        return RollPerk(perks().percentageIntrinsic1, perks().percentageIntrinsic2);
+    }
     float timeSnowBall() const { return HasIntrinsic(3) ? perks().timeIntrinsic3 : perks().timeIntrinsic1; }
     float timeFreezeSnowBall() const;
     Damager damagerSnowBall();

@@ -87,7 +87,8 @@ void AddHellFire(Object& root) {
 
 TowerParts BuildTower(Object& root, TowerID towerID) {
     const TowerDatabase& entry = *ResourcesData::GetTowerDatabase(towerID);
-    Tower_Data& data = towerID == TowerID::trooper ? root.Add<Trooper_Data>(entry) : root.Add<Tower_Data>(entry);
+    Tower_Data& data =
+        towerID == TowerID::trooper ? root.Add<Trooper_Data>(entry) : root.Add<Tower_Data>(entry);
     root.Add<ObjectInit>();
     root.Add<Tower_Activity>();
     root.Add<Tower_Activation>();
@@ -123,8 +124,11 @@ void BuildTowerPreview(Object& root, TowerID towerID) {
     auto& show = model.Add<Animator>();
     show.realTime = true;
     show.AddState("sweep", kSweepSeconds)
-        .Rotate(turret.object(), {{0, kSweepDegrees}, {1.6f, kSweepDegrees}, {2.5f, -kSweepDegrees},
-                                  {4.1f, -kSweepDegrees}, {kSweepSeconds, kSweepDegrees}})
+        .Rotate(turret.object(), {{0, kSweepDegrees},
+                                  {1.6f, kSweepDegrees},
+                                  {2.5f, -kSweepDegrees},
+                                  {4.1f, -kSweepDegrees},
+                                  {kSweepSeconds, kSweepDegrees}})
         .Event(0.5f, strike)
         .Event(3, strike)
         .Loop();

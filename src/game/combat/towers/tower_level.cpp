@@ -14,7 +14,9 @@ namespace {
 struct LevelFactors {
     std::vector<float> factors;
 
-    float At(int level) const { return factors.empty() ? 1 : factors[std::min(level, Tower_Data::kMaxLevel) - 1]; }
+    float At(int level) const {
+        return factors.empty() ? 1 : factors[std::min(level, Tower_Data::kMaxLevel) - 1];
+    }
 };
 
 void Read(const Data& data, LevelFactors& column) {
@@ -49,7 +51,8 @@ const LevelRule& RuleOf(std::string_view kind) {
         ReadData("catalogue/tower_levels.json", [&read](const Data& data) {
             read.emplace(kSoldier, ReadRule(data[kSoldier]));
             for (const TowerDatabase* tower : ResourcesData::GetTowerDatabases()) {
-                if (!tower->commingSoon()) read.emplace(Name(tower->towerID), ReadRule(data[Name(tower->towerID)]));
+                if (!tower->commingSoon())
+                    read.emplace(Name(tower->towerID), ReadRule(data[Name(tower->towerID)]));
             }
         });
         return read;
@@ -73,8 +76,10 @@ std::unique_ptr<BaseData> AtLevel(std::unique_ptr<AttackData> stats, std::string
     stats->damage *= rule.damage.At(level);
     stats->timeAttack /= rule.speed.At(level);
     stats->maxHp *= 1 + rule.hpPerLevel * gained;
-    stats->range = rule.rangePerLevel ? stats->range + *rule.rangePerLevel * gained : SteppedRange(stats->range, level);
-    if (auto* poison = dynamic_cast<PolluteData*>(stats.get())) poison->ratioDamageWithMaxHp *= rule.damage.At(level);
+    stats->range =
+        rule.rangePerLevel ? stats->range + *rule.rangePerLevel * gained : SteppedRange(stats->range, level);
+    if (auto* poison = dynamic_cast<PolluteData*>(stats.get()))
+        poison->ratioDamageWithMaxHp *= rule.damage.At(level);
     return stats;
 }
 
@@ -101,7 +106,8 @@ std::unique_ptr<BaseData> Trooper_Data::CaculateDataSoldier(int level) const {
 }
 
 TrooperSoldier_Data::TrooperSoldier_Data()
-    : towerDatabase(&dynamic_cast<const TrooperDatabase&>(*ResourcesData::GetTowerDatabase(TowerID::trooper))) {
+    : towerDatabase(
+          &dynamic_cast<const TrooperDatabase&>(*ResourcesData::GetTowerDatabase(TowerID::trooper))) {
     data = &towerDatabase->soldierBaseData;
 }
 

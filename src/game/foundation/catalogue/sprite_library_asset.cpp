@@ -14,7 +14,8 @@ using Library = std::map<std::string, const Sprite*, std::less<>>;
 Library Load() {
     Library library;
     ReadData("catalogue/sprite_library.json", [&library](const Data& data) {
-        for (const auto& [tag, name] : data.Members()) library.emplace(tag, &Sprites::Get(name.As<std::string>()));
+        for (const auto& [tag, name] : data.Members())
+            library.emplace(tag, &Sprites::Get(name.As<std::string>()));
     });
     return library;
 }

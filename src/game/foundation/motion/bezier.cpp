@@ -14,7 +14,9 @@ float Factorial(int a) {
     return product;
 }
 
-float Combination(int a, int b) { return Factorial(a) / (Factorial(b) * Factorial(a - b)); }
+float Combination(int a, int b) {
+    return Factorial(a) / (Factorial(b) * Factorial(a - b));
+}
 
 std::vector<Vec2> GetBezier(std::span<const Vec2> listPoint, float jump) {
     if (listPoint.size() < 2) return {};
@@ -29,7 +31,8 @@ std::vector<Vec2> GetBezier(std::span<const Vec2> listPoint, float jump) {
     for (float t = 0; t < 1; t += jump) {
         Vec2 sample{0, 0};
         for (int i = 0; i <= n; ++i) {
-            const float weight = std::pow(1 - t, static_cast<float>(n - i)) * std::pow(t, static_cast<float>(i));
+            const float weight =
+                std::pow(1 - t, static_cast<float>(n - i)) * std::pow(t, static_cast<float>(i));
             sample += combinations[i] * weight * listPoint[i];
         }
         samples.push_back(sample);

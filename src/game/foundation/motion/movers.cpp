@@ -8,9 +8,13 @@ namespace {
 /// This near to its goal, a mover has arrived.
 constexpr float kArrival = 0.1f;
 
-bool Differ(Vec2 a, Vec2 b) { return DistanceSquared(a, b) >= 1e-10f; }
+bool Differ(Vec2 a, Vec2 b) {
+    return DistanceSquared(a, b) >= 1e-10f;
+}
 
-bool Arrived(Vec2 position, Vec2 goal) { return Distance(position, goal) <= kArrival; }
+bool Arrived(Vec2 position, Vec2 goal) {
+    return Distance(position, goal) <= kArrival;
+}
 
 }  // namespace
 
@@ -91,7 +95,9 @@ Routine PointerMovement::IEMove(Vec2 point, Action callback) {
     if (callback) callback();
 }
 
-void TargetMovement::SetTarget(Object& target, Action callback) { StartRoutine(IEMove(target, std::move(callback))); }
+void TargetMovement::SetTarget(Object& target, Action callback) {
+    StartRoutine(IEMove(target, std::move(callback)));
+}
 
 Routine TargetMovement::IEMove(Ref<Object> target, Action callback) {
     Vec2 goal = target->position() + offset;

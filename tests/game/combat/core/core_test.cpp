@@ -25,7 +25,9 @@ public:
     bool AcceptTargetCondition(Object& target) const override { return prefers(target); }
 
 private:
-    void OnAdded() override { onDiscoverTarget.Add(*this, [this] { ++attacks; }); }
+    void OnAdded() override {
+        onDiscoverTarget.Add(*this, [this] { ++attacks; });
+    }
     void IgnoreTarget() override { ++losses; }
 };
 
@@ -200,7 +202,8 @@ TEST_F(CombatCoreTest, NothingOfOneLifeLeaksIntoTheNext) {
     EXPECT_EQ(affect.intensityAttackSpeedup(), 1);
     EXPECT_EQ(enemy.layer(), Layers::Enemy);
     EXPECT_FALSE(enemy.GetInChildren<BaseAnimate>()->IsAnimation("die", Track::kDeath));
-    for (const char* look : {"Stun", "Enchanted", "Burn", "AttackSpeedUp", "Heal"}) EXPECT_EQ(CountShown(look), 0) << look;
+    for (const char* look : {"Stun", "Enchanted", "Burn", "AttackSpeedUp", "Heal"})
+        EXPECT_EQ(CountShown(look), 0) << look;
 }
 
 }  // namespace
