@@ -53,6 +53,8 @@ until text.PopupNotice/Message contains safe
 END
 mkdir "$CLOUD_DIR/Tablet"
 cp "$CLOUD_DIR/Anna/account.json" "$CLOUD_DIR/Tablet"
+# Unlike the others, this device takes its time from the daytime port.
+echo "{\"timeServerHost\": \"127.0.0.1\", \"timeServerPort\": $DAYTIME_PORT}" >"$CLOUD_DIR/Tablet/settings.json"
 play Tablet <<'END'
 menu
 tap OpenBoardProfilePlayer

@@ -15,8 +15,6 @@ Object& AddMarker(Object& target, std::string name, const char* key) {
     bubble.Add<kit::Bob>(Vec2{0, 8}, 1.2f);
     kit::BubbleTail(bubble, 0);
     kit::Ink(bubble, "HintText", kit::Key(key), 34).Fill({26, 6, 26, 14});
-    // Over the title bar, which the name's marker reaches into.
-    marker.Add<Canvas>().order = 1;
     return marker;
 }
 
@@ -36,7 +34,10 @@ void PopupProfilePlayer::Setup(const std::string& id) {
 void BuildBoardProfilePlayer(Object& root) {
     constexpr float kWidth = 1020;
     auto& board = root.Add<BoardProfilePlayer>();
-    auto column = kit::Column(kit::FullScreen(root, kit::Key("profile")), 18).Fill({0, 6, 0, 26});
+    Object& content = kit::FullScreen(root, kit::Key("profile"));
+    // Over the title bar, which the name's marker reaches into.
+    content.SetAsLastSibling();
+    auto column = kit::Column(content, 18).Fill({0, 6, 0, 26});
     board.profileTable = AddProfileTable(column, kWidth, ProfileTable::Owner::me);
     board.hintNameObj = AddMarker(board.profileTable->nameInput->object(), "HintName", "hint_name");
     board.hintBackupObj = AddMarker(AddBackupTable(column, kWidth), "HintBackup", "hint_backup");

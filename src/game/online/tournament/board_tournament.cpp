@@ -32,7 +32,7 @@ kit::Widget<Image> AddBanner(Object& page, TournamentTab& tab) {
     };
     tab.stageText = place(kit::Title(banner, {}, 52).Named("SeasonStage"), 70, 22);
     tab.noticeText = place(kit::Label(banner, "SeasonState", {}, 34), 48, 244);
-    auto bar = kit::ProgressBar(banner, "SeasonBar", {kTextWidth - 40, 54}, kit::Gold)
+    auto bar = kit::ProgressBar(banner, "SeasonBar", {kTextWidth - 40, 54}, kit::Blue)
                    .At(Align::TopRight, -kTextMargin, -296);
     tab.progress = bar;
     tab.durationText = kit::Label(bar, "SeasonLeft", {}, 34).Fill({40, 0, 20, 2});
@@ -60,7 +60,7 @@ void AddRanking(Object& page, TournamentTab& tab) {
 void AddButtons(Object& page, TournamentTab& tab) {
     constexpr Vec2 kSideButton{296, 132};
     auto row = kit::Row(page, 20);
-    kit::Button(row, "Rewards", "gift", kit::Key("title_rewards"), kit::Blue, kSideButton)
+    kit::Button(row, "Rewards", "gift", kit::Key("season_prizes"), kit::Blue, kSideButton)
         .OnClick(tab, &TournamentTab::OpenBoardReward);
     tab.buttonPlayUI = kit::Button(row, "PlayTournament", "battle", kit::Key("play"), kit::Go, {388, 160})
                            .OnClick(tab, &TournamentTab::Play)

@@ -61,8 +61,8 @@ void BuildRow(Object& root) {
     item.heroesUsed = AddHeroesUsed(root, 56).At(Align::Left, kNameX, -23);
     AddResult(root, item);
 
-    item.debugObj = kit::IconButton(root, "Ban", "hammer", kit::Danger, 72)
-                        .At(140, -20)
+    item.debugObj = kit::IconButton(root, "Ban", "hammer", kit::Danger, 62)
+                        .At(140, -27)
                         .OnClick(item, &PlayerRankItem::Ban);
     kit::Tappable(root).OnClick(item, &PlayerRankItem::ShowProfile)->pressedScale = 0.98f;
 }

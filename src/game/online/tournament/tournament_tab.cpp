@@ -27,6 +27,11 @@ namespace {
 
 using GameExtension::Display;
 
+/// Measured in UTC, since the clocks may change in between.
+std::string TimeLeft(DateTime now, DateTime until) {
+    return Display(std::max(until.ToUtc() - now.ToUtc(), TimeSpan{}));
+}
+
 void CloseBoard() {
     Board_UIs::Instance->CloseBoard("BoardTournament");
 }
@@ -136,13 +141,13 @@ void TournamentTab::OnTime(std::optional<DateTime> now) {
     progress->SetValue(1);
 
     if (!started_) {
-        noticeText->SetText(Text("notice_tournament_startIn", Display(setup_.start - *now)));
+        noticeText->SetText(Text("notice_tournament_startIn", TimeLeft(*now, setup_.start)));
     } else if (!ended_) {
         noticeText->SetText(Text("notice_tournament_goingOn"));
-        countTime_ = StartRoutine(IECountTime(*now, setup_.start, setup_.end));
+        countTime_ = StartRoutine(IECountTime(now->ToUtc(), setup_.start.ToUtc(), setup_.end.ToUtc()));
     } else {
         noticeText->SetText(Text("notice_tournament_ended") +
-                            Display(std::max(setup_.rolloverAt() - *now, TimeSpan{})));
+                            TimeLeft(*now, setup_.rolloverAt()));
         if (*now > setup_.rolloverAt()) ResetTournament(*now);
     }
 }
