@@ -39,7 +39,8 @@ std::string NameOf(const Object* object) {
     return object ? object->name() : "none";
 }
 
-/// A player who has reached that stage, needs no guide and is reminded of nothing.
+/// A player who has reached that stage and is reminded of nothing. The menu still guides at stages 2 to 5,
+/// where it goes by progress alone.
 void BecomeVeteran(int stage) {
     const DateTime never = DateTime::FromCalendar(2100, 1, 1);
     GameDatas::SetStageCurrent(stage);

@@ -10,11 +10,10 @@
 namespace hk::drive {
 namespace {
 
-/// How long a named target may take to ease in.
-constexpr float kPatienceSeconds = 3;
-
 /// Scripts count pixels from the top left, as a screenshot does.
-Vec2 Flipped(Vec2 point) { return {point.x, Screen::size().y - point.y}; }
+Vec2 Flipped(Vec2 point) {
+    return {point.x, Screen::size().y - point.y};
+}
 
 std::optional<Vec2> ParsePoint(const std::string& target) {
     const std::size_t comma = target.find(',');
@@ -22,17 +21,9 @@ std::optional<Vec2> ParsePoint(const std::string& target) {
     return Flipped(Vec2(ToNumber(target.substr(0, comma)), ToNumber(target.substr(comma + 1))));
 }
 
-/// Waits, as a player would, until the target can be reached and has come to rest.
 Vec2 Aim(Player& player, const std::string& target) {
-    constexpr float kRestingPixels = 3;
-    if (const auto point = ParsePoint(target)) return *point;
-    std::optional<Vec2> point;
-    player.WaitUntil([&] {
-        const auto before = std::exchange(point, Player::TapPoint(target));
-        return point && before && Distance(*point, *before) < kRestingPixels;
-    }, kPatienceSeconds);
-    if (point) return *point;
-    throw std::runtime_error(target + (Player::FindAll(target).empty() ? " is not shown" : " is covered, off screen or takes no taps"));
+    const auto point = ParsePoint(target);
+    return point ? *point : player.Aim(target);
 }
 
 /// Where a drag ends need not take taps itself.
@@ -40,14 +31,17 @@ Vec2 Destination(const std::string& target) {
     if (const auto point = ParsePoint(target)) return *point;
     for (const Object* object : Player::FindAll(target)) {
         const Camera* camera = Camera::Seeing(*object);
-        if (camera && camera->view().Contains(object->position())) return camera->WorldToScreen(object->position());
+        if (camera && camera->view().Contains(object->position()))
+            return camera->WorldToScreen(object->position());
     }
     throw std::runtime_error(target + " is not on screen");
 }
 
 void Monkey(Player& player) {
     RandomStream& dice = player.dice();
-    const auto anywhere = [&dice] { return Screen::size() * Vec2{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)}; };
+    const auto anywhere = [&dice] {
+        return Screen::size() * Vec2{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)};
+    };
     const auto somethingTappable = [&] {
         const auto targets = TapTargets();
         return targets.empty() ? anywhere() : targets[dice.Range(0, static_cast<int>(targets.size()))].point;
@@ -75,13 +69,18 @@ void AddGestureWords(Script& script, Player& player) {
         const Vec2 from = Aim(player, args[0]);
         player.Drag(from, Destination(args[1]));
     });
-    script.AddCommand("pinch FACTOR", [&](const Arguments& args) { player.Pinch(static_cast<float>(ToNumber(args[0]))); });
+    script.AddCommand("pinch FACTOR",
+                      [&](const Arguments& args) { player.Pinch(static_cast<float>(ToNumber(args[0]))); });
     script.AddCommand("type TEXT", [&](const Arguments& args) {
         Input::Push(TextEntry{args[0]});
         player.Step();
     });
     script.AddCommand("key NAME [TIMES]", [&](const Arguments& args) {
-        static const std::map<std::string, Key> kKeys{{"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"a", Key::A}, {"b", Key::B}};
+        static const std::map<std::string, Key> kKeys{{"escape", Key::Escape},
+                                                      {"enter", Key::Enter},
+                                                      {"backspace", Key::Backspace},
+                                                      {"a", Key::A},
+                                                      {"b", Key::B}};
         if (!kKeys.contains(args[0])) throw std::runtime_error("unknown key");
         for (int times = args.size() > 1 ? static_cast<int>(ToNumber(args[1])) : 1; times > 0; --times) {
             Input::Push(KeyInput{kKeys.at(args[0])});
@@ -98,7 +97,8 @@ void AddGestureWords(Script& script, Player& player) {
     });
     script.AddCommand("shot FILE", [&](const Arguments& args) { player.window().SaveScreenshot(args[0]); });
 
-    script.AddValue("shown", [](const std::string& name) { return std::to_string(Player::FindAll(name).size()); });
+    script.AddValue("shown",
+                    [](const std::string& name) { return std::to_string(Player::FindAll(name).size()); });
     script.AddValue("tappable", [](const std::string& name) { return Player::TapPoint(name) ? "1" : "0"; });
     script.AddValue("drawCalls", [&](const std::string&) {
         player.window().Present();

@@ -65,6 +65,20 @@ std::optional<Vec2> Player::TapPoint(std::string_view path) {
     return std::nullopt;
 }
 
+Vec2 Player::Aim(const std::string& path) {
+    constexpr float kPatienceSeconds = 3;
+    constexpr float kRestingPixels = 3;
+    std::optional<Vec2> point;
+    const auto isAtRest = [&] {
+        const auto before = std::exchange(point, TapPoint(path));
+        return point && before && Distance(*point, *before) < kRestingPixels;
+    };
+    WaitUntil(isAtRest, kPatienceSeconds);
+    if (point) return *point;
+    throw std::runtime_error(
+        path + (FindAll(path).empty() ? " is not shown" : " is covered, off screen or takes no taps"));
+}
+
 void Player::Tap(Vec2 point) {
     for (const Action action : {Action::Down, Action::Up}) {
         Input::Push(TouchInput{action, point});

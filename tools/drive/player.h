@@ -31,7 +31,10 @@ public:
     static std::optional<Vec2> TapPoint(std::string_view path);
 
     // Screen points are in pixels, y up.
+    /// Waits, as a player would, until the target can be reached and has come to rest. Throws if it cannot.
+    Vec2 Aim(const std::string& path);
     void Tap(Vec2 point);
+    void Press(const std::string& path) { Tap(Aim(path)); }
     /// False, with nothing done, if no tap can reach the target.
     bool TryTap(Object& target);
     bool TryTap(std::string_view path);

@@ -25,6 +25,7 @@ Script::Script(Player& player) {
     AddCheckWords(*this, player);
     AddGameWords(*this, player);
     AddBattleWords(*this, player);
+    AddCampaignWords(*this, player);
 }
 
 void Script::AddCommand(const std::string& usage, Command command) {

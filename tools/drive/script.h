@@ -53,5 +53,6 @@ void AddGestureWords(Script& script, Player& player);
 void AddCheckWords(Script& script, Player& player);
 void AddGameWords(Script& script, Player& player);
 void AddBattleWords(Script& script, Player& player);
+void AddCampaignWords(Script& script, Player& player);
 
 }  // namespace hk::drive

@@ -37,6 +37,7 @@
 #include "game/foundation/widgets/safe_area.h"
 #include "game/menu/shop/shop.h"
 #include "game/scenes/common.h"
+#include "game/tutorial/battle/stage_scripts.h"
 #include "game/tutorial/character_talk.h"
 
 namespace hk {
@@ -90,7 +91,7 @@ void AddHud(const Common& common) {
     common.effects.goldTrans = AddBattleCounters(safe);
     AddBattleButtons(safe);
     AddCommandBar(common.hud);
-    AddTowerMenus(common.hud);
+    AddBattleGuide(common.hud, AddTowerMenus(common.hud));
 }
 
 /// The item bar opens it where the items are.

@@ -12,12 +12,22 @@
 #include "game/foundation/popups/game_layout.h"
 #include "game/foundation/popups/save_problem_notice.h"
 #include "game/foundation/widgets/cameras.h"
+#include "game/foundation/widgets/tutorial_focus.h"
 
 namespace hk {
 namespace {
 
 /// What is lifted over the rest of the canvas, and over whatever a tutorial lifts; from back to front.
-enum class Sheet { rewards = 1000, flights, descriptions, questions, notices, busy, video, curtain };
+enum class Sheet {
+    rewards = UIActivateTutorial::kFirstFreeOrder,
+    flights,
+    descriptions,
+    questions,
+    notices,
+    busy,
+    video,
+    curtain
+};
 
 Object& Lift(Object& object, Sheet sheet) {
     object.Add<Canvas>().order = static_cast<int>(sheet);

@@ -14,6 +14,7 @@
 #include "game/menu/shop/shop.h"
 #include "game/menu/stages/board_select_level.h"
 #include "game/menu/stages/tab_home.h"
+#include "game/scenes/menu_guides.h"
 #include "game/scenes/menu_online.h"
 #include "game/scenes/menu_rewards.h"
 
@@ -70,6 +71,7 @@ void BuildMenuScene(Object& scene) {
     AddRewardScreens(menu);
     AddOnlineScreens(menu);
 
+    AddMenuGuides(menu);
     scene.AddChild("Controller").Add<GameMenu_Controller>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/kit/kit.h"
+#include "game/foundation/text/text.h"
 #include "game/foundation/time/time_game.h"
 #include "game/foundation/widgets/text_runer.h"
 
@@ -49,6 +50,11 @@ void CharacterTalk::Off() {
     if (!std::exchange(active_, false)) return;
     anim->Play("hide");
     TimeGame::SetTimeTutorial(1);
+}
+
+Routine CharacterTalk::IESay(std::string key) {
+    Show(Text(key));
+    co_await Until([this] { return !active_; });
 }
 
 CharacterTalk& AddCharacterTalk(Object& layer, std::string name, HeroID speaker, bool modal) {

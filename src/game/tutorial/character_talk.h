@@ -23,6 +23,8 @@ public:
     /// What a tap does: it completes the text, or else closes the bubble.
     void Next();
     void Off();
+    /// Shows the text of that key, and waits until the bubble has been closed.
+    Routine IESay(std::string key);
 
 private:
     bool active_ = false;

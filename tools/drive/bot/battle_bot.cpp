@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "drive/bot/pupil.h"
+#include "drive/bot/screens.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/waves/direct.h"
+#include "game/battle/waves/spawn_enemies.h"
 #include "game/foundation/boards/boards.h"
+#include "game/foundation/boards/popups.h"
+#include "game/foundation/time/time_game.h"
 
 namespace hk::drive {
 
@@ -33,13 +38,16 @@ void BattleBot::Play() {
 
 bool BattleBot::Act() {
     if (Board_UIs::Instance->IsBoardOpening()) return AnswerScreen();
-    if (player_.TryTap("FariosTalk/TalkBubble")) return true;
+    if (Popup_UIs::IsPopupOpening() && DismissScreen(player_)) return true;
+    if (FollowGuide(player_)) return true;
+    // A guide that holds the waves or the clock has more to show.
+    if (!GamePlay_SpawnEnemies::Instance->activate || TimeGame::TimeTutorial() == 0) return false;
     if (style_ == Style::full && (commander_.Command() || towers_.Spend())) return true;
     return DirectManager::IsAction() && player_.TryTap("Direct");
 }
 
 bool BattleBot::AnswerScreen() {
-    return PickTalent(player_) || player_.TryTap("Fight") || player_.TryTap("Close");
+    return PickTalent(player_) || player_.TryTap("Fight") || DismissScreen(player_);
 }
 
 }  // namespace hk::drive

@@ -10,7 +10,6 @@
 #include "game/foundation/draw_order.h"
 #include "game/foundation/pooling.h"
 #include "game/foundation/state/game_setup.h"
-#include "game/foundation/text/text.h"
 #include "game/foundation/widgets/objects_manager.h"
 #include "game/tutorial/character_talk.h"
 
@@ -64,9 +63,9 @@ Routine StoneStatuesFarios::IEAction() {
     co_await IEAwaken();
 
     AudioManager::PlaySoundStatic("farios_voice5");
-    auto& talk = ObjectsManager::GetObject("FariosTalk")->Require<CharacterTalk>();
-    talk.Show(Text("describe_farios_appear_stage_1"));
-    co_await Until([&talk] { return !talk.active(); });
+    co_await ObjectsManager::GetObject("FariosTalk")
+        ->Require<CharacterTalk>()
+        .IESay("describe_farios_appear_stage_1");
     co_await Seconds(kSecondsToLesson);
 
     Camera_Movement::SetActive(false);

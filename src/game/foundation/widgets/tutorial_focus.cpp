@@ -7,8 +7,16 @@
 namespace hk::UIActivateTutorial {
 namespace {
 
+bool IsFree(const Object* object) {
+    if (!object) return false;
+    const auto* canvas = object->Get<Canvas>();
+    return (canvas && canvas->order >= kFirstFreeOrder) || IsFree(object->parent());
+}
+
 std::vector<Button*> AllButtons() {
-    return World::Current().scene().GetAllInChildren<Button>();
+    auto buttons = World::Current().scene().GetAllInChildren<Button>();
+    std::erase_if(buttons, [](const Button* button) { return IsFree(&button->object()); });
+    return buttons;
 }
 
 void SetScrolling(const Object& ui, bool enabled) {

@@ -13,7 +13,10 @@ public:
 /// Narrows the interface to the one button that a tutorial wants pressed.
 namespace UIActivateTutorial {
 
-/// Switches off every other button of the scene, without changing its looks.
+/// From this canvas order on lie the notices and rewards, which cover a tutorial and so must stay closable.
+inline constexpr int kFirstFreeOrder = 1000;
+
+/// Switches off every other button below those, without changing its looks.
 void ActiveOnly(const Object* button);
 /// Switches every button of the scene on.
 void ActiveAll();

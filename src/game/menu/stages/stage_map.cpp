@@ -67,7 +67,8 @@ void StageTable::Awake() {
 }
 
 Routine StageTable::IEStart() {
-    const int stage = GameSetup::gameMode == GameMode::normal ? GameSetup::stageSelected : GameDatas::StageCurrent();
+    const int stage =
+        GameSetup::gameMode == GameMode::normal ? GameSetup::stageSelected : GameDatas::StageCurrent();
     // The curtain opens on the stage before, so that the glide is short and a new star is seen arriving.
     auto& view = *object().GetInChildren<ScrollRectFixed>();
     view.SetNormalizedPosition(PositionOf(view, GetStageItem(stage - 1)).value_or(Vec2{0, 0}));
@@ -79,18 +80,19 @@ void StageTable::Select(const StageItem& item) {
     if (Object* board = Board_UIs::Instance->OpenAndReturnBoard("BoardSelectLevel")) {
         board->Require<BoardSelectLevel>().Setup(item.stage());
     }
-    // The player's own choice overrules a first scroll that is still to come.
-    StopAllRoutines();
     ScrollToStage(item.stage());
 }
 
 void StageTable::ScrollToStage(int stage) {
+    // The player's or a guide's choice overrules a first scroll that is still to come.
+    StopAllRoutines();
     auto& view = *object().GetInChildren<ScrollRectFixed>();
     if (const auto position = PositionOf(view, GetStageItem(stage))) view.SetPosition(*position, 0);
 }
 
 StageItem* StageTable::GetStageItem(int stage) const {
-    const auto found = std::ranges::find(stageItems, stage, [](const StageItem* item) { return item->stage(); });
+    const auto found =
+        std::ranges::find(stageItems, stage, [](const StageItem* item) { return item->stage(); });
     return found == stageItems.end() ? nullptr : found->get();
 }
 
