@@ -1,5 +1,6 @@
 // Words that follow the guides and play the campaign.
 
+#include "drive/bot/battle_bot.h"
 #include "drive/bot/campaigner.h"
 #include "drive/bot/pupil.h"
 #include "drive/script.h"
@@ -17,6 +18,8 @@ void AddCampaignWords(Script& script, Player& player) {
             if (!FollowGuide(player)) throw std::runtime_error("no guide shows anything");
         }
     });
+    script.AddCommand("lesson",
+                      [&](const Arguments&) { BattleBot(player, BattleBot::Style::full).PlayToLesson(); });
     script.AddValue("guide", [](const std::string&) {
         constexpr std::array kNames{"none", "talk", "tap", "drag"};
         return kNames.at(static_cast<std::size_t>(CurrentCue()));

@@ -13,13 +13,19 @@ namespace {
 constexpr float kSamePoint = 1e-5f;
 constexpr float kLineWidth = 81;
 /// From the fingertip, for a hand that reaches up and to the left.
-constexpr Vec2 kLabelOffset{135, -205};
+constexpr Vec2 kLabelOffset{130, -222};
 
 Vec2 SeenOnScreen(Vec2 fieldPoint) {
     constexpr float kMargin = 0.5f;
     const Rect view = CameraManager::GetCamera("ui").view();
     return glm::clamp(PositionChanger::Change(fieldPoint, "main", "ui"), view.min + kMargin,
                       view.max - kMargin);
+}
+
+/// The middle, or the right end of a wide button, where the hand leaves its caption readable.
+Vec2 TapPlaceOf(const Object& control) {
+    const Rect box = control.Require<RectTransform>().WorldRect();
+    return box.center() + Vec2{std::max(box.size().x - box.size().y, 0.0f) / 2, 0};
 }
 
 /// The hand is mirrored where its wrist would leave the screen.
@@ -32,7 +38,7 @@ Vec2 FacingAt(Vec2 point) {
 
 }  // namespace
 
-Spot::Spot(Object& control) : read_([control = Ref<Object>(control)] { return control->position(); }) {}
+Spot::Spot(Object& control) : read_([control = Ref<Object>(control)] { return TapPlaceOf(*control); }) {}
 
 Spot Spot::InField(Vec2 point) {
     Spot spot;
@@ -56,7 +62,7 @@ void Hand::SetPoints(const Spot& p1, const Spot& p2, const Spot& pDirection) {
     object().SetActive(true);
     if (lable) {
         lable->SetActive(true);
-        lable->GetInChildren<Label>()->SetText(Text(dragging_ ? "guide_drag" : "guide_tap"));
+        lable->Require<Label>().SetText(Text(dragging_ ? "guide_drag" : "guide_tap"));
     }
     StopAllRoutines();
     StartRoutine(IESetPoint());
@@ -109,7 +115,7 @@ Hand& AddHand(Object& layer) {
     hand.hand = tip;
     hand.skeletonGraphic = kit::Box(tip, "Glove").Add<Skeleton>("ui/hand");
     hand.skeletonGraphic->realTime = true;
-    hand.lable = kit::Tag(tip, "Gesture", {}, kit::Go, {190, 60}).root;
+    hand.lable = kit::Label(tip, "Gesture", {}, 52).Size(280, 70).Tint(kit::kGold);
     return hand;
 }
 

@@ -14,15 +14,14 @@
 
 namespace hk::drive {
 
-void BattleBot::Play() {
+void BattleBot::PlayUntil(const std::function<bool()>& done) {
     constexpr float kGlanceSeconds = 0.25f;
     constexpr double kLongestWaveSeconds = 900;
-    constexpr float kResultSeconds = 30;
     if (!GamePlay_Controller::Instance) throw std::runtime_error("there is no battle");
 
     int wave = 0;
     double deadline = 0;
-    while (!GamePlay_Controller::HasEnded()) {
+    while (!GamePlay_Controller::HasEnded() && !done()) {
         if (std::exchange(wave, GamePlay_Data::Wave()) != GamePlay_Data::Wave())
             deadline = Time::realNow() + kLongestWaveSeconds;
         if (Time::realNow() > deadline) {
@@ -31,6 +30,16 @@ void BattleBot::Play() {
         }
         if (!Act()) player_.Wait(kGlanceSeconds);
     }
+}
+
+void BattleBot::PlayToLesson() {
+    PlayUntil([] { return CurrentCue() != Cue::none; });
+    if (GamePlay_Controller::HasEnded()) throw std::runtime_error("the battle ended without another lesson");
+}
+
+void BattleBot::Play() {
+    constexpr float kResultSeconds = 30;
+    PlayUntil([] { return false; });
     if (!player_.WaitUntil([] { return Player::TapPoint("Continue").has_value(); }, kResultSeconds)) {
         throw std::runtime_error("the battle ended without a result board");
     }

@@ -20,8 +20,12 @@ public:
 
     /// Throws if the battle gets stuck.
     void Play();
+    /// The same, but only until a guide shows something. Throws if the battle ends first.
+    void PlayToLesson();
 
 private:
+    /// Plays until `done` holds or the battle has ended.
+    void PlayUntil(const std::function<bool()>& done);
     /// Does the most pressing thing; false if there was nothing to do.
     bool Act();
     /// Deals with the popup or board that covers the battle, if there is one.

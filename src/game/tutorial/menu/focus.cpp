@@ -13,7 +13,7 @@ void FocusShade::Set(State state) {
 }
 
 void FocusShade::Update() {
-    constexpr float kDarkness = 0.55f;
+    constexpr float kDarkness = 0.48f;
     constexpr float kFadeSeconds = 0.25f;
     Color& color = Require<Image>().color;
     color.a = MoveTowards(color.a, state_ == State::dark ? kDarkness : 0,

@@ -105,5 +105,12 @@ TEST_F(Widgets, TutorialLiftsOneButtonThroughItsShadeAndLetsGoAgain) {
     EXPECT_EQ(TapTargets().size(), 2);
 }
 
+TEST_F(Widgets, ANoticeThatCoversATutorialCanStillBeClosed) {
+    Object& ok = Add<Button>("Ok", {0, 0}, {200, 200}).object();
+    ok.Add<Canvas>().order = UIActivateTutorial::kFirstFreeOrder;
+    UIActivateTutorial::ActiveOnly(nullptr);
+    EXPECT_TRUE(FindTapPoint(ok));
+}
+
 }  // namespace
 }  // namespace hk

@@ -1,0 +1,92 @@
+#include "game/tutorial/battle/guided_steps.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/ui/rect_transform.h"
+#include "game/battle/camera/camera_control.h"
+#include "game/battle/heroes/hero_portraits.h"
+#include "game/battle/map/map.h"
+#include "game/battle/state/battle_data.h"
+#include "game/battle/towers/tower_point.h"
+#include "game/combat/core/hit.h"
+#include "game/combat/core/object_init.h"
+#include "game/combat/enemies/enemy_motor.h"
+#include "game/combat/towers/tower_level.h"
+#include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/time/time_game.h"
+#include "game/tutorial/hand.h"
+#include "support/battle_test.h"
+
+namespace hk {
+namespace {
+
+class GuidedSteps : public BattleTest {
+protected:
+    GuidedSteps() { Wait(3); }
+
+    GamePlay_Tutorial_HeroHandle& heroes() { return *GamePlay_Tutorial_HeroHandle::Instance; }
+    GamePlay_Tutorial_TowerHandle& towers() { return heroes().Require<GamePlay_Tutorial_TowerHandle>(); }
+    TowerPoint& point() { return *TowerPointManager::GetTowerPoints().front(); }
+    std::string pointName() { return point().object().name(); }
+
+    void ExpectNothingHeld() {
+        EXPECT_FALSE(heroes().hand->object().activeSelf());
+        EXPECT_EQ(TimeGame::TimeTutorial(), 1);
+        EXPECT_TRUE(Camera_Movement::Active());
+    }
+};
+
+TEST_F(GuidedSteps, TowerLessonsThatCannotBeDoneEndAtOnce) {
+    EXPECT_FALSE(towers().UpgradeTower(pointName()).running()) << "no tower";
+    GamePlay_Data::SetGold(0);
+    EXPECT_FALSE(towers().BuildTower(pointName(), TowerID::archer, true).running()) << "no gold";
+
+    GamePlay_Data::SetGold(1000);
+    point().Build(*ResourcesData::GetTowerDatabase(TowerID::archer));
+    EXPECT_FALSE(towers().BuildTower(pointName(), TowerID::archer, true).running()) << "the point is taken";
+    EXPECT_FALSE(towers().MoveSoldierTo(pointName(), {0, 0}).running()) << "no barracks";
+    while (!point().data()->IsMaxLevel()) point().Upgrade();
+    EXPECT_FALSE(towers().UpgradeTower(pointName()).running()) << "the highest level";
+    ExpectNothingHeld();
+}
+
+TEST_F(GuidedSteps, SellingTheBarracksEndsTheSoldiersLesson) {
+    point().Build(*ResourcesData::GetTowerDatabase(TowerID::trooper));
+    const RoutineHandle lesson = towers().MoveSoldierTo(pointName(), {0, 0});
+    Wait(1);
+    ASSERT_TRUE(lesson.running());
+    point().Clear();
+    Step();
+    EXPECT_FALSE(lesson.running());
+    EXPECT_TRUE(Camera_Movement::Active());
+}
+
+TEST_F(GuidedSteps, TheSkillLessonNeedsAnEnemyAndAHeroOnHisFeet) {
+    heroes().UseSkill(0);
+    ExpectNothingHeld();
+
+    Object& enemy = GamePlay_SpawnEnemies::Instance->CreateEnemy(EnemyID::enemy1);
+    enemy.Require<ObjectInit>().InitObject();
+    enemy.Require<Enemy_Motor>().SetPath(Map::GetPaths(WayType::road).front(), 0, 0);
+    Hit(*HeroSpawner::Instance->GetHeroItem(0)->hero(), {.damage = 1e6f});
+    heroes().UseSkill(0);
+    heroes().UseSkill(1);
+    ExpectNothingHeld();
+}
+
+TEST_F(GuidedSteps, TheHandDragsInRealTimeAndTurnsAwayFromTheRightSide) {
+    Hand& hand = *heroes().hand;
+    TimeGame::SetTimeTutorial(0);
+    hand.SetPoints(Vec2{-4, 0}, Vec2{4, 0}, Vec2{-4, 0});
+    Wait(hand.skeletonGraphic->Duration("push") + 0.5f);
+    EXPECT_NEAR(hand.hand->position().x, 0, 0.3f);
+    EXPECT_NEAR(hand.direction->width(), 400, 30);
+
+    for (const auto& [x, facing] : {std::pair{3.0f, 1}, {3.5f, -1}}) {
+        hand.SetPoints(Vec2{x, 0});
+        EXPECT_EQ(hand.skeletonGraphic->transform().localScale().x, facing);
+        EXPECT_FALSE(hand.direction->object().activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace hk
