@@ -19,7 +19,12 @@ Settings LoadSettings(const std::filesystem::path& dataDir, const Services::Opti
     if (const auto overrides = ReadFile(ownFile)) {
         ParseData(*overrides, ownFile.string(), [&](const Data& data) { Read(data, settings); });
     }
-    if (options.cloudUrl) settings.cloudUrl = *options.cloudUrl;
+    if (options.cloudUrl) {
+        if (!options.cloudUrl->empty() && !IsWebUrl(*options.cloudUrl)) {
+            throw std::runtime_error("--cloud: must start with http:// or https://");
+        }
+        settings.cloudUrl = *options.cloudUrl;
+    }
     return settings;
 }
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "support/full_disk.h"
 #include "platform/temp_folder.h"
+#include "support/full_disk.h"
 
 namespace hk::platform {
 namespace {
@@ -60,9 +60,16 @@ TEST_F(ServicesTest, ThePlayersSettingsOverrideTheShippedOnesAndAreChecked) {
         EXPECT_EQ(services.settings().cloudUrl, *options.cloudUrl);
         EXPECT_TRUE(services.device().IsOnline());
     }
-    WritePrivateFile(folder.path() / "settings.json", R"({"develper": true})");
-    EXPECT_THAT([&] { Services services(options); },
-                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), HasSubstr("develper"))));
+    const auto start = [&] { Services services(options); };
+    options.cloudUrl = "cloud.example";
+    EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(HasSubstr("--cloud")));
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"develper", "true"},
+                                     {"cloudUrl", R"("cloud.example")"},
+                                     {"timeServerPort", "70000"}}) {
+        WritePrivateFile(folder.path() / "settings.json", "{\"" + key + "\": " + value + "}");
+        EXPECT_THAT(start,
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), HasSubstr(key))));
+    }
 }
 
 TEST_F(ServicesTest, TheAccountIsMadeAtTheFirstSignInAndKeptPrivately) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/camera.h"
 #include "game/battle/waves/spawn_enemies.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/scenes/battle_scene.h"
@@ -12,6 +13,7 @@ namespace hk {
 class BattleTest : public GameTest {
 protected:
     BattleTest() {
+        Screen::SetSize(Screen::kDesignSize);
         RegisterTemplates();
         GameSetup::stageSelected = 2;
         EnterBattle();

@@ -115,7 +115,9 @@ void ParseData(std::string_view text, std::string_view name, const std::function
     try {
         document.root = Json::parse(text);
     } catch (const Json::exception& error) {
-        throw AssetError(fmt::format("{}: {}", name, error.what()));
+        // The message starts with the library's own code for the error, in brackets.
+        const std::string_view message = error.what();
+        throw AssetError(fmt::format("{}:{}", name, message.substr(message.find(']') + 1)));
     }
     read(Data(document, &document.root));
     document.CheckAllAsked(document.root);

@@ -12,6 +12,7 @@
 #include "game/battle/hud/buttons.h"
 #include "game/battle/hud/command_bar.h"
 #include "game/battle/hud/counters.h"
+#include "game/battle/hud/life_warning.h"
 #include "game/battle/hud/notice_popup.h"
 #include "game/battle/items/item_table.h"
 #include "game/battle/map/heart.h"

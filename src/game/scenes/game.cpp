@@ -6,6 +6,7 @@
 #include "engine/app/window.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
+#include "game/battle/talents/talent.h"
 #include "game/foundation/ads/ad_providers.h"
 #include "game/foundation/state/static_initial.h"
 #include "game/online/backup/auto_backup.h"
@@ -32,6 +33,7 @@ void RegisterScenes(World& world) {
 void Boot() {
     StaticInitial::Init();
     StartRewardClocks();
+    Talent::ResetTalent();
     PrimaryAds::CreateInstance();
     VideoAdsStub::CreateInstance();
     CloudDatabaseManager::Init();

@@ -31,6 +31,7 @@ Menu& AddPagesAndBars(const Common& common) {
     Object& pages = kit::Box(common.hud, "Pages").Fill({.top = kHeaderHeight, .bottom = kTabBarHeight});
     AddHeader(common.hud, common.effects);
     Menu& menu = AddTabBar(common.hud);
+    common.effects.itemTrans = menu.menuUIs[MenuTab::kArmoury]->object();
     menu.tabs = {
         AddPage(pages, "PageShop", BuildTabShop),
 

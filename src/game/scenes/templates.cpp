@@ -25,6 +25,7 @@ void RegisterTemplates() {
     RegisterTalentTemplates();
     Templates::Add("PathLine", BuildPathLine);
     Templates::Add("DirectLine", BuildDirectLine);
+    Templates::Add("DirectSos", BuildDirectSos);
     RegisterMapTemplates();
 }
 

@@ -11,6 +11,12 @@ public:
     void PlayAgain();
 };
 
+/// Writes the game's version into the label of its object.
+class AppVersion final : public Component {
+private:
+    void Awake() override;
+};
+
 void BuildBoardSettingsGamePlay(Object& root);
 
 }  // namespace hk

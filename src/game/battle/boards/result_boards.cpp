@@ -17,16 +17,6 @@ namespace {
 
 constexpr float kGrantDelay = 0.2f;
 
-void FlyToCounter(const Gift& gift, Object& from) {
-    switch (gift.kind) {
-        case GiftKind::crystal: return EffectManager::CrystalPop(from);
-        case GiftKind::gem: return EffectManager::GemPop(from);
-        case GiftKind::battlePassPoint: return EffectManager::BattlePassPop(from);
-        case GiftKind::exp: return EffectManager::ExpPop(from);
-        default: return;
-    }
-}
-
 /// A dialog under a crest, which is a rig with the clips of a `VictoryLogo`.
 struct CrestedDialog {
     kit::Widget<LinearLayout> dialog;
@@ -139,7 +129,7 @@ Routine BoardSummary::IEGenerateRewards() {
     anim.speed = 1;
     co_await RealSeconds(kGrantDelay);
     Grant();
-    for (const Gift& gift : gifts) FlyToCounter(gift, rewardsList->object());
+    for (const Gift& gift : gifts) EffectManager::FlyToCounter(gift, rewardsList->object());
 }
 
 void BoardSummary::Grant() {

@@ -7,7 +7,9 @@
 
 namespace hk {
 
-Vec2 CameraGesture::GetMousePosition(const Camera& camera) { return camera.ScreenToWorld(Input::PointerPosition()); }
+Vec2 CameraGesture::GetMousePosition(const Camera& camera) {
+    return camera.ScreenToWorld(Input::PointerPosition());
+}
 
 bool CameraGesture::ConditionsHold() const {
     return std::ranges::all_of(conditions, [](const auto& holds) { return holds(); });
@@ -17,7 +19,8 @@ bool CameraGesture::IsBlocked() const {
     const auto onCollider = [this](const Camera* camera) {
         return !Physics::OverlapPoint(GetMousePosition(*camera), layerBlock & camera->layers).empty();
     };
-    return std::ranges::any_of(Camera::All(), onCollider) || PhaseInput::IsPointerOverObject(layerBlock) || GetObject::IsDragging();
+    return std::ranges::any_of(Camera::All(), onCollider) || PhaseInput::IsPointerOverObject(layerBlock) ||
+           GetObject::IsDragging();
 }
 
 void Camera_Movement::SetActive(bool active) {
@@ -66,6 +69,7 @@ void Camera_Movement::ScrollMap() {
         holdMap_ = true;
         putMap_ = false;
         pushPosition_ = mousePosition();
+        direction_ = {0, 0};
     }
     if (holdMap_ && Input::PointerHeld()) DragMap();
     if (Input::PointerUp() || touches == 0 || !allowed) {
@@ -120,7 +124,8 @@ void Camera_Zoom::ZoomCamera() {
     constexpr float kFollowRate = 5;
     Camera& camera = cameraView();
     float spread = 0;
-    for (const Touch& touch : Input::Touches()) spread += Distance(mousePosition(), camera.ScreenToWorld(touch.position));
+    for (const Touch& touch : Input::Touches())
+        spread += Distance(mousePosition(), camera.ScreenToWorld(touch.position));
     if (spread > 0 && (!canZoomMap() || IsBlocked())) return;
     if (std::exchange(touchCount_, Input::TouchCount()) != Input::TouchCount()) {
         startSize_ = camera.size;
@@ -128,9 +133,11 @@ void Camera_Zoom::ZoomCamera() {
     }
     if (spread == 0) return;
 
-    const float target = std::clamp(startSize_ + zoomScale * (startSize_ * dPush_ / spread - startSize_), zoomSize.min, zoomSize.max);
+    const float target = std::clamp(startSize_ + zoomScale * (startSize_ * dPush_ / spread - startSize_),
+                                    zoomSize.min, zoomSize.max);
     dPush_ = spread * ((startSize_ + (target - startSize_) / zoomScale) / startSize_);
-    camera.size = Lerp(camera.size, target, Time::realDelta() * kFollowRate * (target > camera.size ? 2.0f : 1.0f));
+    camera.size =
+        Lerp(camera.size, target, Time::realDelta() * kFollowRate * (target > camera.size ? 2.0f : 1.0f));
     transform().SetPosition(Require<Camera_Movement>().GetPosInMap(position()));
 }
 

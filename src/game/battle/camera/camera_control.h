@@ -58,6 +58,8 @@ public:
 
 private:
     void LateUpdate() override { ScrollMap(); }
+    /// A drag that a script interrupts must not coast on once the script is over.
+    void OnDisable() override { holdMap_ = putMap_ = false; }
     void ScrollMap();
     void DragMap();
     void SlideAtEdge();

@@ -12,7 +12,9 @@ void ObjectItem::OnSelect(bool selected) {
     if (selectObj) selectObj->SetActive(selected);
 }
 
-Camera& ObjectItem::GetCameraControl() const { return CameraManager::GetCamera("main"); }
+Camera& ObjectItem::GetCameraControl() const {
+    return CameraManager::GetCamera("main");
+}
 
 void ObjectItem::OnPointerDown(const PointerEvent& event) {
     camView = event.enterCamera;
@@ -20,6 +22,7 @@ void ObjectItem::OnPointerDown(const PointerEvent& event) {
 }
 
 void ObjectItem::OnPointerUp(const PointerEvent& event) {
+    // Not a toggle: a source that had nothing to drag has lost the selection already.
     if (onlyDrag && GetObject::Instance->objectItem() == this) GetObject::Instance->SelectItem(nullptr);
     GetObject::Instance->OnEndDrag(event);
 }
@@ -28,13 +31,17 @@ void ObjectItem::OnPointerExit(const PointerEvent& event) {
     if (event.pointerDrag) GetObject::Instance->ForceAction(event);
 }
 
-void ObjectItem::OnDrag(const PointerEvent& event) { GetObject::Instance->OnDrag(event); }
+void ObjectItem::OnDrag(const PointerEvent& event) {
+    GetObject::Instance->OnDrag(event);
+}
 
 void GetObject::SelectItem(ObjectItem* item) {
     if (isAction()) return;
     if (item == objectItem_) item = nullptr;
     if (!item || item->camView) {
-        const auto seenBy = [item](std::string_view id) { return item && item->camView == &CameraManager::GetCamera(id); };
+        const auto seenBy = [item](std::string_view id) {
+            return item && item->camView == &CameraManager::GetCamera(id);
+        };
         panelMain->SetActive(seenBy("main"));
         panelUI->SetActive(seenBy("ui"));
     }
@@ -48,6 +55,8 @@ void GetObject::ForceAction(const PointerEvent& event) {
     if (!source || isAction()) return;
     objDrag_ = source->CreateObject();
     if (!objDrag_) return SelectItem(nullptr);
+    constexpr float kInFront = -10;
+    objDrag_->transform().SetLocalZ(kInFront);
     drag_ = objDrag_->Require<IObjectDrag>();
     drag_->OnBegin();
     cameraView_ = source->GetCameraControl();
@@ -57,12 +66,10 @@ void GetObject::ForceAction(const PointerEvent& event) {
 }
 
 void GetObject::OnDrag(const PointerEvent& event) {
-    constexpr float kInFront = -10;
     if (!Owns(event)) return;
     eventDragData_ = event;
     const Vec2 point = cameraView_->ScreenToWorld(event.position);
     objDrag_->transform().SetPosition(point);
-    objDrag_->transform().SetLocalZ(kInFront);
     drag_->OnDrag(point);
     objDrag_->SetActive(!IsOverSource(event));
     if (drag_->Active()) return;
@@ -103,7 +110,8 @@ void PanelBG::OnPointerDown(const PointerEvent& event) {
 bool PanelBG::IsRaycastLocationValid(Vec2 worldPoint) const {
     if (!sparesFieldSources) return true;
     const auto colliders = Physics::OverlapPoint(PositionChanger::Change(worldPoint, "ui", "main"));
-    return std::ranges::none_of(colliders, [](const Collider* each) { return each->object().GetInParent<ObjectItem>(); });
+    return std::ranges::none_of(
+        colliders, [](const Collider* each) { return each->object().GetInParent<ObjectItem>(); });
 }
 
 void AddDragController(Object& parent) {

@@ -1,22 +1,20 @@
 #include "game/battle/hud/buttons.h"
 
-#include "engine/animation/animator.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
-#include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/kit/kit.h"
 #include "game/foundation/state/event_dispatcher.h"
 #include "game/foundation/state/game_setup.h"
-#include "game/foundation/text/text.h"
 #include "game/foundation/time/time_game.h"
 #include "game/foundation/widgets/button_keyboard.h"
 #include "game/foundation/widgets/image_widgets.h"
-#include "version.h"
 
 namespace hk {
 namespace {
 
-bool IsFast() { return TimeGame::TimeSpeedGame() != 1; }
+bool IsFast() {
+    return TimeGame::TimeSpeedGame() != 1;
+}
 
 Object& AddSpeedHint(Object& button, std::string name, std::string key) {
     auto hint = kit::Box(button, std::move(name), {0, 0}).Pin(Align::Left).Hidden();
@@ -30,7 +28,9 @@ Object& AddSpeedHint(Object& button, std::string name, std::string key) {
 
 }  // namespace
 
-void ButtonSpeed::Setup() { Require<ImageUI>().SetIndex(IsFast() ? 1 : 0); }
+void ButtonSpeed::Setup() {
+    Require<ImageUI>().SetIndex(IsFast() ? 1 : 0);
+}
 
 void ButtonSpeed::Start() {
     Setup();
@@ -50,32 +50,17 @@ Routine ButtonSpeed::IEHint() {
     x1Obj->SetActive(false);
 }
 
-void AppVersion::Awake() { Require<Label>().SetText(Format("Version: {0}", kVersion)); }
-
 void AddBattleButtons(Object& parent) {
     auto pause = kit::IconButton(parent, "Pause", "pause", kit::Blue, 116).Pin(Align::TopRight, -80, -76);
     pause.OnClick(*pause, [] { GamePlay_Controller::Instance->PauseGame(); }).Add<ButtonKeyBoard>();
 
     auto speed = kit::IconButton(parent, "Speed", "speed", kit::Blue, 116).Pin(Align::TopRight, -80, -204);
     speed.OnClick(*speed, [] { GamePlay_Controller::Instance->ChangeSpeedGame(); });
-    speed.Add<ImageUI>(std::vector<std::string_view>{"ui/buttons/round_blue", "ui/buttons/round_gold"}).updateImage = false;
+    speed.Add<ImageUI>(std::vector<std::string_view>{"ui/buttons/round_blue", "ui/buttons/round_gold"})
+        .updateImage = false;
     auto& button = speed.Add<ButtonSpeed>();
     button.x2Obj = AddSpeedHint(speed, "HintFaster", "hint_speed_up");
     button.x1Obj = AddSpeedHint(speed, "HintSlower", "hint_speed_down");
-}
-
-Object& AddLifeWarning(Object& parent) {
-    constexpr float kSeconds = 0.7f;
-    auto warning = kit::Box(parent, "LifeWarning").Fill().Hidden();
-    auto& flash = warning.Add<Image>("ui/battle/alarm");
-    flash.raycastTarget = false;
-    auto& anim = warning.Add<Animator>();
-    anim.realTime = true;
-    anim.AddState("flash", kSeconds)
-        .Value(flash.color.a, {{0, 0}, {0.1f, 1}, {kSeconds, 0}})
-        .Event(0, [] { AudioManager::PlaySoundStatic("life_lost"); })
-        .Event(kSeconds, [&flash] { flash.object().SetActive(false); });
-    return warning;
 }
 
 }  // namespace hk

@@ -19,15 +19,7 @@ private:
     Routine IEHint();
 };
 
-/// Writes the game's version into the label of its object.
-class AppVersion final : public Component {
-private:
-    void Awake() override;
-};
-
 /// Adds the pause and speed buttons to a full-screen part of the interface.
 void AddBattleButtons(Object& parent);
-/// Adds the red flash at the screen's edges that a lost life switches on. It hides itself.
-Object& AddLifeWarning(Object& parent);
 
 }  // namespace hk

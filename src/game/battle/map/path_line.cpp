@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kShownSeconds = 10.0f;
 constexpr float kTilesPerSecond = 0.3f;
-/// The size of the arrows' sprite in world units.
-constexpr Vec2 kTileSize{3.2f, 0.56f};
 
 }  // namespace
 
@@ -46,12 +44,17 @@ void PathLine::SetAlpha(float alpha) const {
     line().startColor = line().endColor = kWhite.WithAlpha(alpha);
 }
 
-void BuildPathLine(Object& root) {
+void AddArrowLine(Object& root) {
     auto& line = root.Add<LineRenderer>();
     line.order = DrawOrder::kDecal;
     line.sprite = &Sprites::Get("field/path_hint/arrows");
-    line.tileLength = kTileSize.x;
-    line.SetWidth(kTileSize.y);
+    const Vec2 tile = line.sprite->size() / kArtUnitsPerWorldUnit;
+    line.tileLength = tile.x;
+    line.SetWidth(tile.y);
+}
+
+void BuildPathLine(Object& root) {
+    AddArrowLine(root);
     root.Add<PathLine>();
 }
 

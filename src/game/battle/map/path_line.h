@@ -23,6 +23,8 @@ private:
     void SetAlpha(float alpha) const;
 };
 
+/// Gives an object the `LineRenderer` that draws arrows on the ground.
+void AddArrowLine(Object& root);
 /// Builds the template "PathLine".
 void BuildPathLine(Object& root);
 

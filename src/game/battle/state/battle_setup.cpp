@@ -1,5 +1,7 @@
 #include "game/battle/state/battle_setup.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/template.h"
 #include "game/battle/state/battle_controller.h"
@@ -27,19 +29,21 @@ void GamePlay_LoadSave::Start() {
         const TowerDatabase* tower = ResourcesData::GetTowerDatabase(saved.towerID);
         if (!point || !tower) continue;
         point->Build(*tower);
-        if (!point->free()) point->data()->SetLevel(saved.level);
+        if (!point->free()) point->data()->SetLevel(std::clamp(saved.level, 1, Tower_Data::kMaxLevel));
     }
-    for (const TalentID talentID : MapSave::current->talents) Talent::AddTalent(talentID);
+    for (const TalentID talentID : MapSave::current->talents) {
+        if (ResourcesData::GetTalentDatabase(talentID)) Talent::AddTalent(talentID);
+    }
 }
 
 Routine GamePlay_SoundTracks::IEAction() {
-    constexpr int kShortestRest = 10;
-    constexpr int kLongestRest = 19;
+    constexpr int kShortestOverrun = 10;
+    constexpr int kLongestOverrun = 19;
     while (!GamePlay_Controller::HasEnded()) {
         const AudioPackClip* pack = AudioManager::FindPack(Random::Pick(packs));
         AudioManager::PlayMusicStatic(pack);
-        const auto rest = static_cast<float>(Random::Range(kShortestRest, kLongestRest + 1));
-        co_await RealSeconds((pack ? pack->audioClip->seconds : 0) + rest);
+        const auto overrun = static_cast<float>(Random::Range(kShortestOverrun, kLongestOverrun + 1));
+        co_await RealSeconds((pack ? pack->audioClip->seconds : 0) + overrun);
     }
 }
 

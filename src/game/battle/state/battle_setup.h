@@ -21,7 +21,7 @@ private:
     void Start() override;
 };
 
-/// Plays one battle track after another, picked at random, with a rest between them.
+/// Plays one battle track after another, picked at random; each runs a little into its second round.
 class GamePlay_SoundTracks final : public Component {
 public:
     std::vector<std::string> packs;

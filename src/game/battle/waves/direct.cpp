@@ -12,6 +12,9 @@ namespace hk {
 namespace {
 
 constexpr const char* kAutomaticCall = "CallNextWave";
+/// From a marker's middle to its arrow.
+constexpr float kTipAtRest = 70;
+constexpr float kTipSelected = 75;
 
 /// Puts `marker` at `place` with its arrow towards `target`, unless it is as good as there.
 void PointAt(Object& marker, Object& arrow, Vec2 place, Vec2 target) {
@@ -36,6 +39,13 @@ void Chain(std::vector<Direct*> directs, int axis, float sortDirection) {
     }
 }
 
+/// Points up from the rim of a round marker.
+Object& AddArrow(Object& marker) {
+    auto arrow = kit::Box(marker, "Direction");
+    kit::Picture(kit::Box(arrow, "Tip").At(0, kTipAtRest), "ui/battle/pointer").At(0, 18);
+    return arrow;
+}
+
 void BuildDirect(Object& root) {
     root.SetLayer(kUiLayer);
     RectTransform::Of(root).SetSize({150, 150});
@@ -45,10 +55,7 @@ void BuildDirect(Object& root) {
     auto beating = kit::Box(body, "Beat");
     beating.Add<kit::Pulse>(0.09f, 0.9f);
     kit::Glow(beating, 300, kit::kBad);
-    auto arrow = kit::Box(beating, "Direction");
-    kit::Box(arrow, "Tip").At(0, 70);
-    kit::Picture(arrow.object().child(0), "ui/battle/pointer").At(0, 18);
-    direct.directionObj = arrow;
+    direct.directionObj = AddArrow(beating);
     direct.idleObj = kit::Picture(beating, "ui/buttons/round_danger", {146, 146});
     direct.activeObj = kit::Picture(beating, "ui/buttons/round_gold", {146, 146});
     direct.load = kit::Picture(beating, "ui/panels/ring", {158, 158});
@@ -65,7 +72,7 @@ void Direct::Select(bool selected) const {
     idleObj->SetActive(!selected);
     activeObj->SetActive(selected);
     bodyObj->transform().SetLocalScale(selected ? 1 : 0.85f);
-    directionObj->child(0).transform().SetLocalPosition({0, selected ? 75 : 70});
+    directionObj->child(0).transform().SetLocalPosition({0, selected ? kTipSelected : kTipAtRest});
 }
 
 void Direct::TurnOff() {
@@ -149,6 +156,14 @@ void DirectBoundScaler::LateUpdate() {
     // A screen wider than the design makes the interface wider; a narrower one makes it taller.
     const float widening = (resolution.y * Screen::size().x) / (resolution.x * Screen::size().y);
     transform().SetLocalScale(scale_ * (widening >= 1 ? Vec2{widening, 1} : Vec2{1, 1 / widening}));
+}
+
+void BuildDirectSos(Object& root) {
+    root.SetLayer(kUiLayer);
+    RectTransform::Of(root).SetSize({130, 130});
+    root.Add<DirectSos>().directionObj = AddArrow(root);
+    kit::Picture(root, "ui/buttons/round_danger", {130, 130});
+    kit::Icon(root, "warning", 80).At(0, 6).Add<kit::Pulse>(0.12f, 0.6f);
 }
 
 void AddWaveIndicators(Object& parent) {

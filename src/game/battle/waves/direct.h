@@ -19,7 +19,8 @@ struct DirectData {
     std::map<EnemyID, int> enemyDatas;
 };
 
-/// A wave indicator: it keeps to the screen's edge nearest to its path's entry, and a tap on it calls the wave.
+/// A wave indicator: it keeps to the screen's edge nearest to its path's entry, and a tap on it calls the
+/// wave.
 class Direct final : public Component, public IPointerClickHandler {
 public:
     static constexpr float kNoCountdown = -1;
@@ -107,6 +108,9 @@ private:
 
     Vec2 scale_;
 };
+
+/// Builds the template "DirectSos", which belongs under the manager's `directParent`.
+void BuildDirectSos(Object& root);
 
 /// Adds the `DirectManager` and its area to a full-screen part of the interface.
 void AddWaveIndicators(Object& parent);

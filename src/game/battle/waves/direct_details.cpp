@@ -1,9 +1,9 @@
 #include "game/battle/waves/direct_details.h"
 
 #include "engine/render/line.h"
+#include "game/battle/map/path_line.h"
 #include "game/battle/waves/spawn_enemies.h"
 #include "game/foundation/catalogue/resources_data.h"
-#include "game/foundation/draw_order.h"
 #include "game/foundation/kit/kit.h"
 #include "game/foundation/widgets/phase_input.h"
 
@@ -32,7 +32,9 @@ void DirectLine::SetPath(std::span<const Vec2> points) const {
     Require<LineRenderer>().points.assign(points.begin(), points.end());
 }
 
-void DirectLine::Update() { Require<LineRenderer>().scroll += Time::realDelta(); }
+void DirectLine::Update() {
+    Require<LineRenderer>().scroll += Time::realDelta();
+}
 
 void EnemyItem::Setup(std::string_view sprite, int count) const {
     icon->SetSprite(sprite);
@@ -50,7 +52,6 @@ void DirectShowEnemies::Show(Direct* direct) {
 }
 
 void DirectShowEnemies::Setup(const Direct* direct) {
-    object().SetActive(true);
     rect->object().SetActive(direct != nullptr);
     if (!direct) {
         if (directLine_) std::exchange(directLine_, nullptr)->object().SetActive(false);
@@ -70,12 +71,15 @@ void DirectShowEnemies::Setup(const Direct* direct) {
     follower_ = direct->object();
 }
 
-void DirectShowEnemies::Select() { GamePlay_SpawnEnemies::Instance->CallNextWave(); }
+void DirectShowEnemies::Select() {
+    GamePlay_SpawnEnemies::Instance->CallNextWave();
+}
 
 void DirectShowEnemies::LateUpdate() {
     Follow();
     if (!PhaseInput::IsTouchUp()) return;
-    const bool onIt = direct_ && (PhaseInput::IsPointerOverObject(direct_->object()) || PhaseInput::IsPointerOverObject(object()));
+    const bool onIt = direct_ && (PhaseInput::IsPointerOverObject(direct_->object()) ||
+                                  PhaseInput::IsPointerOverObject(object()));
     if (!onIt) Show(nullptr);
 }
 
@@ -101,18 +105,14 @@ void AddDirectShowEnemies(Object& parent) {
     auto root = kit::Box(parent, "DirectShowEnemies");
     auto& panel = root.Add<DirectShowEnemies>();
     auto list = kit::Column(root, 8).Pad(Padding::All(24)).Hidden();
-    kit::Panel(list, {}).Fill();
+    kit::Surface(list, "tooltip", {}).Fill();
     panel.rect = RectTransform::Of(list);
     panel.enemyItems = {&kEnemyItem, list};
 }
 
 void BuildDirectLine(Object& root) {
+    AddArrowLine(root);
     root.Add<DirectLine>();
-    auto& line = root.Add<LineRenderer>();
-    line.order = DrawOrder::kDecal;
-    line.sprite = &Sprites::Get("field/path_hint/arrows");
-    line.tileLength = line.sprite->size().x / kArtUnitsPerWorldUnit;
-    line.SetWidth(line.sprite->size().y / kArtUnitsPerWorldUnit);
 }
 
 }  // namespace hk

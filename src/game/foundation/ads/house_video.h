@@ -23,7 +23,6 @@ public:
     Ref<Label> countdown;
     Ref<Slider> progress;
 
-    void InitPopup() override {}
     void Play(std::function<void(platform::AdOutcome)> onOver);
 
 private:

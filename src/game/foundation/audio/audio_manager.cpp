@@ -61,9 +61,8 @@ const AudioPackClip* AudioManager::FindPack(std::string_view keyName) {
 AudioSource* AudioManager::PlaySoundStatic(std::string_view keyName, bool overlap) {
     if (!Instance || keyName.empty()) return nullptr;
     if (!overlap && !Instance->TakeRepeatLock(keyName)) return nullptr;
-    if (const AudioPackClip* pack = FindPack(keyName)) return PlaySoundStatic(*pack);
-    if (Instance->reportedMissing_.emplace(keyName).second) Log::Warning("There is no sound {}", keyName);
-    return nullptr;
+    const AudioPackClip* pack = FindPack(keyName);
+    return pack ? PlaySoundStatic(*pack) : nullptr;
 }
 
 AudioSource* AudioManager::PlaySoundStatic(const AudioPackClip& audioPackClip) {

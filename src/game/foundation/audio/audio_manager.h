@@ -72,7 +72,6 @@ private:
     Ref<AudioSource> currentMusic_;
     std::map<std::string, AudioPackClip, std::less<>> dictionaryAudioClip_;
     std::set<std::string, std::less<>> soundsPlaying_;
-    std::set<std::string, std::less<>> reportedMissing_;
 };
 
 }  // namespace hk

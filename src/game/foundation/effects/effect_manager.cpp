@@ -1,6 +1,7 @@
 #include "game/foundation/effects/effect_manager.h"
 
 #include "game/foundation/audio/audio_manager.h"
+#include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/effects/bonus_effect.h"
 #include "game/foundation/effects/hints.h"
 #include "game/foundation/effects/popup_rewarded.h"
@@ -45,12 +46,23 @@ void EffectManager::Pop(const Currency& currency, Object& from, Object* to) {
     });
 }
 
+void EffectManager::FlyToCounter(const Gift& gift, Object& from) {
+    switch (gift.kind) {
+        case GiftKind::crystal: return CrystalPop(from);
+        case GiftKind::gem: return GemPop(from);
+        case GiftKind::battlePassPoint: return BattlePassPop(from);
+        case GiftKind::exp: return ExpPop(from);
+        case GiftKind::item: return ItemHint(*ResourcesData::GetItemDatabase(gift.itemID), from);
+        default: return;
+    }
+}
+
 void EffectManager::GiftsPop(std::vector<Gift> gifts) {
     Ref<PopupRewarded>(Popup_UIs::OpenPopup<PopupRewarded>("PopupRewarded"))->Setup(std::move(gifts));
 }
 
 void EffectManager::ItemHint(const ItemDatabase& item, const Object& from) {
-    if (!Instance->itemTrans) return;
+    if (!Instance || !Instance->itemTrans) return;
     auto& hint = PoolingManager::Take<HintItem>(Instance->hintItemSource, *Instance->hintItemParent);
     hint.transform().SetPosition(from.position());
     hint.Setup(item);

@@ -46,6 +46,8 @@ public:
     static void ExpPop(Object& from, Object* to = nullptr);
     static void GoldPop(Object& from, Object* to = nullptr);
 
+    /// The flight that suits a gift which has just been granted; several kinds have none.
+    static void FlyToCounter(const Gift& gift, Object& from);
     /// Opens the reward popup, which grants the gifts when it closes.
     static void GiftsPop(std::vector<Gift> gifts);
     static void ItemHint(const ItemDatabase& item, const Object& from);

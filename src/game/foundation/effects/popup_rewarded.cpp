@@ -2,7 +2,6 @@
 
 #include "engine/animation/skeleton.h"
 #include "game/foundation/audio/audio_manager.h"
-#include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/effects/effect_manager.h"
 #include "game/foundation/effects/gift_preview.h"
 
@@ -43,19 +42,7 @@ void PopupRewarded::OnDisable() {
 void PopupRewarded::Grant(bool withEffects) {
     for (const Gift& gift : std::exchange(gifts_, {})) {
         gift.Use();
-        if (withEffects) ShowEffect(gift);
-    }
-}
-
-void PopupRewarded::ShowEffect(const Gift& gift) {
-    switch (gift.kind) {
-        case GiftKind::crystal: return EffectManager::CrystalPop(object());
-        case GiftKind::gem: return EffectManager::GemPop(object());
-        case GiftKind::battlePassPoint: return EffectManager::BattlePassPop(object());
-        case GiftKind::exp: return EffectManager::ExpPop(object());
-        case GiftKind::item:
-            return EffectManager::ItemHint(*ResourcesData::GetItemDatabase(gift.itemID), object());
-        default: return;
+        if (withEffects) EffectManager::FlyToCounter(gift, object());
     }
 }
 

@@ -22,7 +22,6 @@ public:
     Ref<Object> circleMagic;
     Ref<RewardsList> rewardsList;
 
-    void InitPopup() override {}
     void Setup(std::vector<Gift> gifts);
 
 private:
@@ -31,7 +30,6 @@ private:
     Routine IEOpenBox();
     float Play(const std::string& state, bool loop);
     void Grant(bool withEffects);
-    void ShowEffect(const Gift& gift);
 
     std::vector<Gift> gifts_;
 };

@@ -15,8 +15,6 @@ public:
     Ref<Slider> soundSlider;
     Ref<Slider> musicSlider;
 
-    void OnBegin() override {}
-    void OnClose() override {}
     void MoreGame();
 
 protected:
@@ -27,11 +25,7 @@ private:
 };
 
 /// Holds one `LanguageItem` for each language of the tables.
-class BoardLanguage final : public Component, public IBoard {
-public:
-    void OnBegin() override {}
-    void OnClose() override {}
-};
+class BoardLanguage final : public Component, public IBoard {};
 
 /// One language, named in itself. Choosing it reloads the scene, so that every text is made anew.
 class LanguageItem final : public Component {

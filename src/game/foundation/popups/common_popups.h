@@ -14,7 +14,6 @@ class PopupNotice final : public Component, public IPopup {
 public:
     Ref<Label> describeText;
 
-    void InitPopup() override {}
     void Show(const std::string& text);
 };
 
@@ -23,7 +22,6 @@ class PopupConfirm final : public Component, public IPopup {
 public:
     Ref<Label> describeText;
 
-    void InitPopup() override {}
     void Show(const std::string& text, Action callback, Action cancel);
     void OnOk() { Answer(callback_); }
     void OnCancel() { Answer(cancel_); }
@@ -43,7 +41,6 @@ public:
     Ref<Object> arrowLeft;
     Ref<Object> arrowRight;
 
-    void InitPopup() override {}
     void Setup(const std::string& text, Vec2 position);
 };
 
@@ -53,7 +50,6 @@ public:
     Ref<Object> board;
     Ref<Label> describeText;
 
-    void InitPopup() override {}
     void Show(Vec2 position, const std::string& text);
 };
 

@@ -15,7 +15,7 @@ namespace hk::GameDatas {
 namespace {
 
 using EventDispatcher::PostEvent;
-using SavedValues::GetFlag, SavedValues::SetFlag;
+using SavedValues::GetCount, SavedValues::GetFlag, SavedValues::SetFlag;
 using SavePrefs::GetInt, SavePrefs::SetInt;
 
 constexpr int kStartingSoldiers = 3;
@@ -26,7 +26,7 @@ constexpr int kHighestPlayerLevel = 100'000;
 /// Stores a currency's new balance, paying any decrease from the credit first. Returns by how much the stored
 /// amount has changed.
 int StoreBalance(std::string_view key, int& credit, int balance) {
-    const int stored = GetInt(key);
+    const int stored = GetCount(key);
     const int decrease = stored + credit - balance;
     if (decrease > 0) credit = std::max(credit - decrease, 0);
     SetInt(key, balance - credit);
@@ -137,7 +137,7 @@ void SetVipCurrent(int level) {
 }
 
 int PlayerExpCurrent() {
-    return GetInt("PlayerExpCurrent");
+    return GetCount("PlayerExpCurrent");
 }
 
 void SetPlayerExpCurrent(int experience) {
@@ -163,7 +163,7 @@ void SetAutoBackup(bool enabled) {
 // ---- Currencies
 
 int Crystal() {
-    return GetInt("Crystal") + crystalCache;
+    return GetCount("Crystal") + crystalCache;
 }
 
 void SetCrystal(int balance) {
@@ -174,7 +174,7 @@ void SetCrystal(int balance) {
 }
 
 int Gem() {
-    return GetInt("Gem") + gemCache;
+    return GetCount("Gem") + gemCache;
 }
 
 void SetGem(int balance) {
@@ -183,7 +183,7 @@ void SetGem(int balance) {
 }
 
 int LuckyGrass() {
-    return GetInt("LuckyGrass");
+    return GetCount("LuckyGrass");
 }
 
 void SetLuckyGrass(int count) {
@@ -192,7 +192,7 @@ void SetLuckyGrass(int count) {
 }
 
 int KeySpin() {
-    return GetInt("KeySpin");
+    return GetCount("KeySpin");
 }
 
 void SetKeySpin(int count) {
@@ -246,7 +246,7 @@ void SetWaveClearCurrent(int wave) {
 }
 
 int RewardStageCollectIndex() {
-    return std::max(GetInt("RewardStageCollectIndex"), 0);
+    return GetCount("RewardStageCollectIndex");
 }
 
 void SetRewardStageCollectIndex(int index) {
@@ -271,7 +271,7 @@ void SetOldStarStage(int stage, int stars) {
 }
 
 int CountLose() {
-    return GetInt("CountLose");
+    return GetCount("CountLose");
 }
 
 void SetCountLose(int count) {
@@ -317,7 +317,7 @@ void SetRankTower(TowerID towerID, int rank) {
 }
 
 int GetQuantityItem(ItemID itemID) {
-    return GetInt(Format("QuantityItem{0}", itemID), itemID == ItemID::soldier ? kStartingSoldiers : 0);
+    return GetCount(Format("QuantityItem{0}", itemID), itemID == ItemID::soldier ? kStartingSoldiers : 0);
 }
 
 void SetQuantityItem(ItemID itemID, int quantity) {
@@ -394,7 +394,7 @@ float GetRateAdditionTalent(std::string_view key, bool condition) {
 
     if (!condition) return 0;
     const std::string counter = Format("CountToRateAdditionTalent{0}", key);
-    const int rolls = GetInt(counter);
+    const int rolls = GetCount(counter);
     SetInt(counter, rolls + 1);
     for (const Tier& tier : kTiers) {
         if (rolls < tier.untilRoll) return tier.bonus;

@@ -13,7 +13,8 @@ namespace hk::GameDatas {
 namespace {
 
 using EventDispatcher::PostEvent;
-using SavedValues::GetDate, SavedValues::GetFlag, SavedValues::SetDate, SavedValues::SetFlag;
+using SavedValues::GetCount, SavedValues::GetDate, SavedValues::GetFlag, SavedValues::SetDate,
+    SavedValues::SetFlag;
 using SavePrefs::GetInt, SavePrefs::SetInt;
 
 constexpr int kSeasonDays = 30;
@@ -44,7 +45,7 @@ void SetBattlePassLevel(int level) {
 }
 
 int battlePassPoint() {
-    return GetInt("BattlePassPoint");
+    return GetCount("BattlePassPoint");
 }
 
 void SetBattlePassPoint(int points) {
@@ -119,7 +120,7 @@ void SetTimePopBoard(BoardID boardID, DateTime time) {
 }
 
 int GetCountPopBoard(BoardID boardID) {
-    return GetInt(Format("CountPopBoard{0}", boardID));
+    return GetCount(Format("CountPopBoard{0}", boardID));
 }
 
 void SetCountPopBoard(BoardID boardID, int count) {
@@ -165,7 +166,7 @@ void SetTimeClaimDailyGift(DateTime time) {
 }
 
 int CountSpin() {
-    return GetInt("CountSpin");
+    return GetCount("CountSpin");
 }
 
 void SetCountSpin(int count) {
@@ -174,7 +175,7 @@ void SetCountSpin(int count) {
 }
 
 int CountSpinned() {
-    return GetInt("CountSpinned");
+    return GetCount("CountSpinned");
 }
 
 void SetCountSpinned(int count) {
@@ -183,7 +184,7 @@ void SetCountSpinned(int count) {
 }
 
 int OrderSpinned() {
-    return std::max(GetInt("OrderSpinned"), 0);
+    return GetCount("OrderSpinned");
 }
 
 void SetOrderSpinned(int order) {
@@ -211,7 +212,7 @@ void SetTimeResetSpin(DateTime time) {
 // ---- Videos, the come-back reward, ads and rating
 
 int countVideoShop() {
-    return GetInt("CountVideoShop");
+    return GetCount("CountVideoShop");
 }
 
 void SetCountVideoShop(int count) {
@@ -228,7 +229,7 @@ void SetTimeTargetVideoShop(DateTime time) {
 }
 
 int CurrentIndexWatchVideo() {
-    return std::max(GetInt("CurrentIndexWatchVideo"), 0);
+    return GetCount("CurrentIndexWatchVideo");
 }
 
 void SetCurrentIndexWatchVideo(int index) {
@@ -245,7 +246,7 @@ void SetTimeReward(DateTime time) {
 }
 
 int countRewardNotification() {
-    return std::max(GetInt("CountFirstReward"), 0);
+    return GetCount("CountFirstReward");
 }
 
 void SetCountRewardNotification(int count) {

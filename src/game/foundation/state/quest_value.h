@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/foundation/state/save_prefs.h"
+#include "game/foundation/state/saved_values.h"
 
 namespace hk {
 
@@ -11,7 +12,7 @@ class QuestCounter {
 public:
     constexpr explicit QuestCounter(std::string_view key, int initial = 0) : key_(key), initial_(initial) {}
 
-    int operator()() const { return SavePrefs::GetInt(key_, initial_); }
+    int operator()() const { return SavedValues::GetCount(key_, initial_); }
     void Set(int value) const { SavePrefs::SetInt(key_, value); }
     void Add(int amount = 1) const { Set((*this)() + amount); }
     /// Back to what a new player has.

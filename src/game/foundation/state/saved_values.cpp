@@ -1,9 +1,16 @@
 #include "game/foundation/state/saved_values.h"
 
+#include <algorithm>
+
 #include "game/foundation/state/json_parse.h"
 #include "game/foundation/state/save_prefs.h"
 
 namespace hk::SavedValues {
+
+int GetCount(std::string_view key, int initial) {
+    constexpr int kMost = 1'000'000'000;
+    return std::clamp(SavePrefs::GetInt(key, initial), 0, kMost);
+}
 
 bool GetFlag(std::string_view key) {
     return SavePrefs::GetInt(key) == 1;

@@ -6,8 +6,11 @@
 
 #include "platform/date_time.h"
 
-/// How flags, dates and lists are kept in `SavePrefs`.
+/// How counts, flags, dates and lists are kept in `SavePrefs`.
 namespace hk::SavedValues {
+
+/// A balance or a tally. Whatever the store holds, it is not negative and leaves room to be added to.
+int GetCount(std::string_view key, int initial = 0);
 
 /// Only a stored 1 is true.
 bool GetFlag(std::string_view key);

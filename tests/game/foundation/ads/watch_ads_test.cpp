@@ -72,6 +72,20 @@ TEST_F(Ads, OfflineOnlyAPlayerWithoutAdsIsPaid) {
     EXPECT_EQ(rewards_, 1);
 }
 
+TEST_F(Ads, AnInterstitialShowsOnlyOnceLoadedAndNeverHoldsItsCallerUp) {
+    PrimaryAds::CreateInstance();
+    int completed = 0;
+    WatchAds::WatchInterstitialVideo([&] { ++completed; });
+    EXPECT_FALSE(IsShown("HouseVideo"));
+
+    PrimaryAds::Instance->LoadInterstitial();
+    WatchAds::WatchInterstitialVideo([&] { ++completed; });
+    EXPECT_EQ(completed, 2);
+    EXPECT_TRUE(IsShown("HouseVideo"));
+    EXPECT_FALSE(GameIsHeld());
+    EXPECT_TRUE(WatchAds::IsLoadedVideoInterstitial()) << "the next one has been asked for";
+}
+
 TEST_F(Ads, FailedLoadsAreRetriedEverMoreRarely) {
     std::vector<int> askedAt;
     scene().AddChild("Ads").Add<PrimaryAds>(std::make_unique<EmptyNetwork>(askedAt));

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/skeleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "game/foundation/audio/sound_components.h"
 #include "game/foundation/time/time_game.h"
 #include "support/game_test.h"
@@ -99,6 +102,33 @@ TEST_F(AudioManagerTest, AskingAgainForTheCurrentTrackKeepsItPlaying) {
     ChangeScene();
     Wait(4);
     EXPECT_THAT(Audible(), ElementsAre()) << "nobody has asked for it";
+}
+
+TEST_F(AudioManagerTest, AControlSoundsOnAClickAndOnAChange) {
+    Object& control = scene().AddChild("Control", [](Object& root) {
+        root.Add<Button>();
+        root.Add<Toggle>();
+        root.Add<ButtonSounds>("arrow");
+    });
+    control.Require<Button>().onClick();
+    Wait(0.2f);
+    control.Require<Toggle>().onValueChanged(false);
+    EXPECT_THAT(Audible(), ElementsAre("arrow", "arrow"));
+}
+
+TEST_F(AudioManagerTest, ASkeletonSoundsOnlyOnTheStartsAndEventsThatAreListed) {
+    Object& unit = scene().AddChild("Unit", [](Object& root) {
+        root.AddChild("Rig").Add<Skeleton>("enemies/raider");
+        auto& sounds = root.Add<SkeletonAnimationSounds>();
+        sounds.soundAnimationStarts = {{"attack", "menu"}, {"attack", "menu"}, {"walk", "arrow"}};
+        sounds.soundAnimationEvents = {{"attack", "hit", "battle"}, {"walk", "hit", "arrow"}};
+    });
+    Step();
+    const float seconds = unit.GetInChildren<Skeleton>()->SetAnimation("attack", 0, false).duration();
+    Step();
+    EXPECT_THAT(Audible(), ElementsAre("menu"));
+    Wait(seconds);
+    EXPECT_THAT(Audible(), ElementsAre("menu", "battle"));
 }
 
 TEST_F(AudioManagerTest, ASounderRestartsItsDelayWhenSwitchedOnAgain) {

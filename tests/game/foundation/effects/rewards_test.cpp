@@ -52,6 +52,25 @@ TEST_F(Rewards, SurviveOtherGiftsASceneChangeAndQuitting) {
     EXPECT_EQ(GemsGained(), 111);
 }
 
+TEST_F(Rewards, HintsReachTheirButtonAndComeBackWholeFromTheirPool) {
+    EffectManager::Instance->itemTrans = counter_;
+    for (int use = 0; use < 2; ++use) {
+        EffectManager::FlyToCounter(ItemGift(ItemID::bomb, 1), Find("Hud"));
+        EffectManager::BoardHint(Find("Hud"), counter_);
+        const Transform& ring = Find("HintBoard").transform();
+        EXPECT_GT(ring.localScale().x, 5);
+        EXPECT_EQ(ring.localZ(), 0);
+        Wait(1);
+        EXPECT_FALSE(IsShown("HintItem"));
+        EXPECT_NEAR(ring.localScale().x, 1, 0.01f);
+        for (const char* hint : {"HintItem", "HintBoard"}) {
+            EXPECT_LT(Distance(Find(hint).position(), counter_.position()), 0.11f) << hint;
+        }
+        Wait(2);
+        EXPECT_FALSE(IsShown("HintBoard"));
+    }
+}
+
 TEST_F(Rewards, EveryIconOfABurstReachesAMovingTargetEvenWithoutSpeed) {
     auto& burst = EffectManager::Instance->Require<BonusEffect>();
     for (const float speed : {1.5f, 0.0f}) {

@@ -1,3 +1,5 @@
+#include "game/foundation/popups/common_popups.h"
+
 #include "game/foundation/popups/game_notice.h"
 #include "support/scene_test.h"
 
@@ -30,6 +32,15 @@ TEST_F(CommonPopups, ADescriptionLeansTowardsTheMiddleOfTheScreen) {
         EXPECT_EQ(IsShown("ArrowRight"), x > 0);
         EXPECT_EQ(IsShown("ArrowLeft"), x <= 0);
     }
+}
+
+TEST_F(CommonPopups, APlacedDescriptionStaysWhereItWasPutUntilATap) {
+    Popup_UIs::OpenPopup<PopupDescription>("PopupDescription")->Show({1, -2}, "Text");
+    Wait(0.5f);
+    const Object& plate = *Find("PopupDescription").Require<PopupDescription>().board;
+    EXPECT_LT(Distance(plate.position(), {1, -2}), 1e-3f);
+    Click("PopupDescription", "Dismiss");
+    EXPECT_FALSE(Popup_UIs::IsPopupOpening());
 }
 
 }  // namespace

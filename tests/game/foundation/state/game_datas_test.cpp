@@ -107,6 +107,15 @@ TEST_F(GameDatasTest, AHostileSaveReadsAsSomethingPlayable) {
     EXPECT_THAT(towersSelected(), ElementsAre(TowerID::wizard));
 }
 
+TEST_F(GameDatasTest, AMadeUpBalanceNeitherOverflowsNorLeavesADebt) {
+    SavePrefs::SetFloat("Crystal", 1e30f);
+    SavePrefs::SetInt("Gem", -500);
+    GameDatas::SetCrystal(GameDatas::Crystal() + 30);
+    GameDatas::SetGem(GameDatas::Gem() + 30);
+    EXPECT_GT(GameDatas::Crystal(), 0);
+    EXPECT_EQ(GameDatas::Gem(), 30);
+}
+
 TEST_F(GameDatasTest, BeginnersLuckWearsOffRollByRoll) {
     std::map<float, int> rolls;
     for (int i = 0; i < 110; ++i) {
