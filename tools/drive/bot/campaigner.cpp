@@ -16,6 +16,7 @@ namespace hk::drive {
 namespace {
 
 constexpr float kGlanceSeconds = 0.3f;
+constexpr float kCurtainSeconds = 1;
 
 bool IsFighting() {
     return GamePlay_Controller::Instance && !GamePlay_Controller::HasEnded();
@@ -28,6 +29,8 @@ void Campaigner::PlayThrough(int stage) {
     if (!Board_UIs::Instance) throw std::runtime_error("the game has not been started");
     if (stage < 1 || stage > GameDatas::StageMax()) throw std::runtime_error("there is no such stage");
 
+    // The scene may be on its way out.
+    player_.Wait(kCurtainSeconds);
     double lastBattle = Time::realNow();
     while (!GameDatas::IsStagePassed(stage)) {
         if (IsFighting()) {
@@ -69,7 +72,6 @@ void Campaigner::Advance() {
 }
 
 void Campaigner::StartBattle() {
-    constexpr float kCurtainSeconds = 5;
     player_.Press("TabHome");
     player_.Press("Play");
     if (Popup_UIs::IsPopupOpening("PopupNoticeUpgrade")) player_.Press("PlayAnyway");
