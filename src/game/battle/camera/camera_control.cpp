@@ -54,6 +54,8 @@ void Camera_Movement::SetSmoothPosition(Vec2 target) {
 
 void Camera_Movement::ScrollMap() {
     constexpr float kDragThreshold = 0.15f;
+    // A window that is made wider would otherwise show what lies beyond the map.
+    MoveTo(position());
     const int touches = Input::TouchCount();
     if (touches == 0 && !putMap_ && !holdMap_) return;
 

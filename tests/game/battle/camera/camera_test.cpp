@@ -70,6 +70,13 @@ TEST_F(CameraTest, ADragAgainstTheBorderComesBackAtOnce) {
     EXPECT_LT(x(), border - 0.2f);
 }
 
+TEST_F(CameraTest, AWiderWindowStillShowsOnlyTheMap) {
+    rig().transform().SetPosition(rig().GetPosInMap({99, 0}));
+    Screen::SetSize({1440, 1920});
+    Step();
+    EXPECT_NEAR(camera().view().max.x, 20, 1e-3f);
+}
+
 TEST_F(CameraTest, ADragThatAScriptInterruptsIsForgotten) {
     Sweep();
     Camera_Movement::SetActive(false);
