@@ -243,7 +243,7 @@ TEST_F(Content, WhatTheCodeLooksUpExists) {
 TEST_F(Content, WhatLooksLikeAKeyIsOne) {
     // What is named like content but is none: ids, analytics events, a notification channel, a burn's source.
     const Names filesWithOtherNames{"ids", "game_analytics", "notification_reward"};
-    const Names otherNames{"fire_ball_fire_tower"};
+    const Names otherNames{"fire_ball_fire_tower", "big_bundle"};
 
     Kind keys{"text, sound, sprite, clip or event", MembersOf("catalogue/sprite_library.json")};
     Kind paths{"sprite, sheet or rig"};

@@ -52,9 +52,9 @@ std::vector<SourceLiteral> LiteralsIn(std::string_view source, const std::string
             at = end;
         } else if (c == '\'' && at > 0 && !std::isdigit(static_cast<unsigned char>(source[at - 1]))) {
             at = ClosingQuote(source, at);  // After a digit it only groups thousands.
-        } else if (c == '(' || c == '{') {
+        } else if (c == '(' || c == '{' || c == '[') {
             open.push_back({c == '(' ? NameAtEndOf(source.substr(0, at)) : ""});
-        } else if ((c == ')' || c == '}') && open.size() > 1) {
+        } else if ((c == ')' || c == '}' || c == ']') && open.size() > 1) {
             open.pop_back();
         } else if (c == ',') {
             ++open.back().argument;
