@@ -10,6 +10,8 @@
 #include "game/battle/talents/talent_board.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/combat/core/unit_data.h"
+#include "game/combat/towers/tower_level.h"
+#include "game/foundation/catalogue/tower_database.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/foundation/widgets/cameras.h"
 
@@ -19,6 +21,22 @@ namespace {
 int CountTowers() {
     return static_cast<int>(
         std::ranges::count(TowerPointManager::GetTowerPoints(), false, &TowerPoint::free));
+}
+
+/// Each standing tower's kind and level, like "archer12,cannon3".
+std::string Army() {
+    std::string army;
+    for (const TowerPoint* point : TowerPointManager::GetTowerPoints()) {
+        if (point->free()) continue;
+        army += fmt::format("{}{}{}", army.empty() ? "" : ",", Name(point->database()->towerID), point->data()->Level());
+    }
+    return army;
+}
+
+BattleBot::Style StyleNamed(std::string_view name) {
+    if (name == "idle") return BattleBot::Style::idle;
+    if (name == "towers") return BattleBot::Style::towers;
+    throw std::runtime_error("the style must be idle or towers");
 }
 
 std::string Result() {
@@ -72,9 +90,8 @@ void AddBattleWords(Script& script, Player& player) {
         GameSetup::gameLevel = *level;
         player.Enter("GamePlay");
     });
-    script.AddCommand("autoplay [idle]", [&](const Arguments& args) {
-        if (!args.empty() && args[0] != "idle") throw std::runtime_error("usage: autoplay [idle]");
-        BattleBot(player, args.empty() ? BattleBot::Style::full : BattleBot::Style::idle).Play();
+    script.AddCommand("autoplay [STYLE]", [&](const Arguments& args) {
+        BattleBot(player, args.empty() ? BattleBot::Style::full : StyleNamed(args[0])).Play();
     });
 
     script.AddCommand("pick TALENT", [&](const Arguments& args) {
@@ -106,6 +123,7 @@ void AddBattleWords(Script& script, Player& player) {
     addValue("enemyWay", [] { return SumOverEnemies(&IEnemyMovement::distanceExit); });
     addValue("talents", [] { return Talent::talentIDs().size(); });
     addValue("towers", CountTowers);
+    addValue("army", Army);
     addValue("result", Result);
     addValue("digest", Digest);
 }

@@ -4,6 +4,7 @@
 
 #include "drive/bot/pupil.h"
 #include "drive/bot/screens.h"
+#include "engine/core/log.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/waves/direct.h"
@@ -22,8 +23,10 @@ void BattleBot::PlayUntil(const std::function<bool()>& done) {
     int wave = 0;
     double deadline = 0;
     while (!GamePlay_Controller::HasEnded() && !done()) {
-        if (std::exchange(wave, GamePlay_Data::Wave()) != GamePlay_Data::Wave())
+        if (std::exchange(wave, GamePlay_Data::Wave()) != GamePlay_Data::Wave()) {
             deadline = Time::realNow() + kLongestWaveSeconds;
+            Log::Info("wave {} begins at {:.0f} s with {} lives", wave, Time::now(), GamePlay_Data::Healthy());
+        }
         if (Time::realNow() > deadline) {
             throw std::runtime_error(
                 fmt::format("stuck in wave {} with {} enemies alive", wave, GamePlay_Data::CountEnemies()));
@@ -51,7 +54,8 @@ bool BattleBot::Act() {
     if (FollowGuide(player_)) return true;
     // A guide that holds the waves or the clock has more to show.
     if (!GamePlay_SpawnEnemies::Instance->activate || TimeGame::TimeTutorial() == 0) return false;
-    if (style_ == Style::full && (commander_.Command() || towers_.Spend())) return true;
+    if (style_ == Style::full && commander_.Command()) return true;
+    if (style_ != Style::idle && towers_.Spend()) return true;
     return DirectManager::IsAction() && player_.TryTap("Direct");
 }
 

@@ -12,6 +12,8 @@ public:
     enum class Style {
         /// Only calls the first wave and answers boards.
         idle,
+        /// Builds and upgrades, but leaves the heroes, their skills and the items alone, as a newcomer might.
+        towers,
         full,
     };
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "drive/bot/field.h"
+#include "drive/bot/tower_buyer.h"
 #include "engine/input/raycast.h"
+#include "game/battle/map/map.h"
+#include "game/battle/state/battle_data.h"
 #include "game/battle/heroes/hero_portraits.h"
 #include "game/battle/items/item_table.h"
 #include "game/battle/talents/talent_board.h"
@@ -29,6 +32,12 @@ float ThreatNear(Vec2 point, float radius, const std::vector<Object*>& enemies) 
         if (Distance(enemy->position(), point) <= radius) threat += enemy->Require<IData>().hpCurrent();
     }
     return threat;
+}
+
+/// The visible stretch of the path that the towers cover best.
+Vec2 PostOn(const Lane& path) {
+    const Rect clear{Screen::size() * Vec2{0.1f, 0.25f}, Screen::size() * Vec2{0.9f, 0.8f}};
+    return std::ranges::max(path, {}, [&](Vec2 place) { return clear.Contains(OnScreen(place)) ? FireAt(place) : -1; });
 }
 
 bool CanUse(const ItemTableElement* slot) {
@@ -68,6 +77,7 @@ bool PickTalent(Player& player) {
 }
 
 bool Commander::Command() {
+    if (GamePlay_Data::CountEnemies() == 0) return Regroup();
     std::vector<Object*> enemies = EnemiesByProgress();
     std::erase_if(enemies,
                   [](const Object* enemy) { return !Screen::rect().Contains(OnScreen(enemy->position())); });
@@ -78,6 +88,18 @@ bool Commander::Command() {
         if (CastSkill(*portrait, enemies) || Intercept(*portrait, *enemies.front())) return true;
     }
     return UseHellFire(enemies) || UseStock(*enemies.front());
+}
+
+bool Commander::Regroup() {
+    std::size_t slot = 0;
+    for (HeroUIItem* portrait : HeroSpawner::Instance->heroUIItems) {
+        const Lane& path = Map::GetPoints()[slot++ % Map::GetPoints().size()];
+        const Object* hero = portrait->hero();
+        if (!hero || !hero->Require<IData>().isLife() || postedAfter_[portrait] == GamePlay_Data::Wave()) continue;
+        postedAfter_[portrait] = GamePlay_Data::Wave();
+        return Drop(portrait->object(), PostOn(path), 0);
+    }
+    return false;
 }
 
 bool Commander::CastSkill(HeroUIItem& portrait, const std::vector<Object*>& enemies) {

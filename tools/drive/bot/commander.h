@@ -12,8 +12,8 @@ class ItemTableElement;
 
 namespace hk::drive {
 
-/// The part of the bot that works the command bar: it casts skills into crowds, sends the heroes after what
-/// has slipped through, uses hell fire in big fights, and keeps the other items for when lives are at stake.
+/// The part of the bot that works the command bar: it posts the heroes where the towers' fire is thickest, casts
+/// skills into crowds, sends the heroes after what has slipped through, uses hell fire in big fights, and keeps the other items for when lives are at stake.
 class Commander {
 public:
     explicit Commander(Player& player) : player_(player) {}
@@ -22,6 +22,8 @@ public:
     bool Command();
 
 private:
+    /// Between two waves, sends the heroes back to where they hold enemies under the most fire.
+    bool Regroup();
     bool CastSkill(HeroUIItem& portrait, const std::vector<Object*>& enemies);
     bool Intercept(HeroUIItem& portrait, const Object& leader);
     bool UseHellFire(const std::vector<Object*>& enemies);
@@ -33,6 +35,8 @@ private:
     /// In game time.
     std::map<const Object*, double> restingUntil_;
     double nextItemAt_ = 0;
+    /// The wave after which each portrait's hero was last sent to its post.
+    std::map<const HeroUIItem*, int> postedAfter_;
 };
 
 /// The enemies that are alive, the nearest to the keep first.

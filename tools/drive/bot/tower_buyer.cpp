@@ -11,13 +11,23 @@
 namespace hk::drive {
 namespace {
 
-/// How many units of road lie within `range` of the point, summed over the paths.
+/// How many units of road lie within `range` of the point, on a path of average closeness.
 float RoadInReach(Vec2 point, float range) {
     float road = 0;
     for (const Lane& lane : Map::GetPoints()) {
         for (const Vec2 sample : lane) road += Clamp01(range + 0.5f - Distance(sample, point));
     }
-    return road;
+    return road / static_cast<float>(Map::GetPoints().size());
+}
+
+/// How many times its listed damage one attack is worth in an ordinary wave, for the crowd that it hits or
+/// the time that it wins.
+float WorthOfAttack(TowerID towerID) {
+    using enum TowerID;
+    constexpr std::array<std::pair<TowerID, float>, 8> kWorths{
+        {{cannon, 2.6f}, {dynamite, 3.5f}, {fire, 3.5f}, {freeze, 4}, {pollute, 9}, {trap, 1}, {trooper, 4}, {wizard, 2.6f}}};
+    const auto* found = std::ranges::find(kWorths, towerID, &std::pair<TowerID, float>::first);
+    return found == kWorths.end() ? 1 : found->second;
 }
 
 /// A rough measure of what a tower of that level does from that point.
@@ -28,9 +38,9 @@ float Firepower(const TowerDatabase& tower, int level, Vec2 point) {
     const auto* barracks = model.Get<Trooper_Data>();
     const auto fighter = barracks ? barracks->CaculateDataSoldier(level) : own->Clone();
     const auto& attack = fighter->As<AttackData>();
-    // Only arrows hit one enemy at a time; the rest hit crowds, hold them up, or come in threes.
-    const float crowd = tower.towerID == TowerID::archer ? 1 : 2;
-    return crowd * attack.damage / attack.timeAttack * RoadInReach(point, own->As<AttackData>().range);
+    // Twice the road is less than twice the fire, since a tower is busy for as long as a column passes.
+    const float busy = std::pow(RoadInReach(point, own->As<AttackData>().range), 0.7f);
+    return WorthOfAttack(tower.towerID) * attack.damage / attack.timeAttack * busy;
 }
 
 int CountOf(const TowerDatabase* tower) {
@@ -39,10 +49,21 @@ int CountOf(const TowerDatabase* tower) {
 
 }  // namespace
 
+float FireAt(Vec2 place) {
+    float fire = 0;
+    for (const TowerPoint* point : TowerPointManager::GetTowerPoints()) {
+        if (point->free() || Distance(place, point->position()) > point->data()->Stats().range) continue;
+        fire += Firepower(*point->database(), point->data()->Level(), point->position());
+    }
+    return fire;
+}
+
 bool TowerBuyer::Spend() {
+    if (GamePlay_Data::Gold() < savingFor_) return false;
     const Purchase purchase = BestPurchase();
     if (!purchase.point) unreachable_.clear();
-    if (!purchase.point || purchase.price > GamePlay_Data::Gold()) return false;
+    savingFor_ = purchase.price > GamePlay_Data::Gold() ? purchase.price : 0;
+    if (!purchase.point || savingFor_ > 0) return false;
     const bool bought = Buy(purchase);
     if (bought) {
         unreachable_.clear();

@@ -30,6 +30,11 @@ private:
     Player& player_;
     /// Points that taps have failed to reach lately, which the next purchase leaves out.
     std::set<const TowerPoint*> unreachable_;
+    /// The price of the best purchase, while the gold is short of it.
+    int savingFor_ = 0;
 };
+
+/// A rough measure of the fire that the standing towers bring to bear on a place.
+float FireAt(Vec2 place);
 
 }  // namespace hk::drive
