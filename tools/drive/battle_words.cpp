@@ -9,6 +9,7 @@
 #include "game/battle/talents/talent.h"
 #include "game/battle/talents/talent_board.h"
 #include "game/battle/towers/tower_point.h"
+#include "game/combat/core/affect.h"
 #include "game/combat/core/unit_data.h"
 #include "game/combat/towers/tower_level.h"
 #include "game/foundation/catalogue/tower_database.h"
@@ -90,6 +91,12 @@ void AddBattleWords(Script& script, Player& player) {
         GameSetup::gameLevel = *level;
         player.Enter("GamePlay");
     });
+    script.AddCommand("tournament STAGE", [&](const Arguments& args) {
+        GameSetup::stageSelected = static_cast<int>(ToNumber(args[0]));
+        GameSetup::gameMode = GameMode::tournament;
+        GameSetup::gameLevel = GameLevel::normal;
+        player.Enter("GamePlay");
+    });
     script.AddCommand("autoplay [STYLE]", [&](const Arguments& args) {
         BattleBot(player, args.empty() ? BattleBot::Style::full : StyleNamed(args[0])).Play();
     });
@@ -121,8 +128,12 @@ void AddBattleWords(Script& script, Player& player) {
     addValue("enemies", GamePlay_Data::CountEnemies);
     addValue("enemyHp", [] { return SumOverEnemies(&IData::hpCurrent); });
     addValue("enemyWay", [] { return SumOverEnemies(&IEnemyMovement::distanceExit); });
+    addValue("frozen", [] {
+        return std::ranges::count_if(EnemiesByProgress(), [](const Object* enemy) { return enemy->Require<Base_Affect>().IsFreeze(); });
+    });
     addValue("talents", [] { return Talent::talentIDs().size(); });
     addValue("towers", CountTowers);
+    addValue("seconds", [] { return std::lround(GamePlay_Data::TimePlay().TotalSeconds()); });
     addValue("army", Army);
     addValue("result", Result);
     addValue("digest", Digest);
