@@ -96,6 +96,9 @@ void AddGestureWords(Script& script, Player& player) {
         }
     });
     script.AddCommand("shot FILE", [&](const Arguments& args) { player.window().SaveScreenshot(args[0]); });
+    script.AddCommand("film PREFIX SECONDS", [&](const Arguments& args) {
+        player.Film(args[0], static_cast<float>(ToNumber(args[1])));
+    });
 
     script.AddValue("shown",
                     [](const std::string& name) { return std::to_string(Player::FindAll(name).size()); });

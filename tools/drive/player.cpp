@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/raycast.h"
@@ -38,6 +40,12 @@ void Player::Enter(const std::string& scene) {
 void Player::Step() {
     game_.Step();
     if (Log::errorCount() != errorsAtStart_) throw std::runtime_error("the game logged an error");
+    if (reel_.framesPerShot > 0 && ++reel_.frames % reel_.framesPerShot == 0)
+        window().SaveScreenshot(fmt::format("{}{:03}.png", reel_.prefix, reel_.frames / reel_.framesPerShot));
+}
+
+void Player::Film(std::string prefix, float seconds) {
+    reel_ = {std::move(prefix), RoundToInt(seconds * Time::kFramesPerSecond)};
 }
 
 void Player::Wait(float seconds) {

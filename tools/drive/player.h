@@ -42,12 +42,23 @@ public:
     /// Spreads two fingers to `factor` times their distance, in the middle of the screen.
     void Pinch(float factor);
 
+    /// From now on saves `prefix`001.png, 002.png… that many seconds apart, whatever else is going on.
+    /// 0 seconds stops it.
+    void Film(std::string prefix, float seconds);
+
     /// The window that screenshots are drawn in, opened when first asked for.
     Window& window();
     /// The player's own dice, which leave the game's alone.
     RandomStream& dice() { return dice_; }
 
 private:
+    struct Reel {
+        std::string prefix;
+        int framesPerShot = 0;
+        int frames = 0;
+    };
+
+    Reel reel_;
     std::unique_ptr<Window> window_;
     Game game_;
     RandomStream dice_;
