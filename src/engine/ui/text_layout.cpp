@@ -90,6 +90,18 @@ Lines BreakLines(std::span<const PlacedGlyph> glyphs, const TextFormat& format, 
     return lines;
 }
 
+/// The same number of lines made as narrow as they can be, which leaves no word stranded on the last.
+Lines EvenOut(std::span<const PlacedGlyph> glyphs, const TextFormat& format, Lines lines) {
+    while (lines.list.size() > 1 && !lines.splitsWord) {
+        Lines narrower = BreakLines(glyphs, format, lines.size.x - 1);
+        if (narrower.list.size() != lines.list.size() || narrower.splitsWord ||
+            narrower.size.x >= lines.size.x)
+            break;
+        lines = std::move(narrower);
+    }
+    return lines;
+}
+
 void Place(TextLayout& layout, const Lines& lines, const TextFormat& format, Vec2 box) {
     const Vec2 align = Fraction(format.align);
     float top = (box.y - layout.size.y) * align.y + layout.size.y;
@@ -124,6 +136,7 @@ TextLayout LayOutText(std::span<const TextSpan> spans, const TextFormat& format,
         layout.overflows = lines.size.x > room.x || height > room.y;
         if ((!layout.overflows && !lines.splitsWord) || layout.scale <= format.minScale) break;
     }
+    if (Fraction(format.align).x == 0.5f) lines = EvenOut(layout.glyphs, format, std::move(lines));
     layout.size = lines.size * layout.scale;
     layout.lines = static_cast<int>(lines.list.size());
     Place(layout, lines, format, box);

@@ -43,7 +43,8 @@ struct TextLayout {
     bool overflows = false;
 };
 
-/// Breaks the spans into lines and aligns them in a box, as large as fits.
+/// Breaks the spans into lines and aligns them in a box, as large as fits. Centred lines come out about
+/// equally long.
 TextLayout LayOutText(std::span<const TextSpan> spans, const TextFormat& format, Vec2 box);
 
 }  // namespace hk
