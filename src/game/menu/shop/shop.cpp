@@ -20,7 +20,7 @@ constexpr float kAwningHeight = 140;
 constexpr Vec2 kItemSize{kHalfWidth, 300};
 constexpr Vec2 kBundleSize{kHalfWidth, 330};
 constexpr Vec2 kCrystalPackSize{(kShelfWidth - 2 * kGap.x) / 3, 400};
-constexpr Vec2 kGemPackSize{kHalfWidth, 510};
+constexpr Vec2 kGemPackSize{kHalfWidth, 492};
 
 const ItemDatabase* ItemOf(const Data& id) {
     const ItemDatabase* item = ResourcesData::GetItemDatabase(id.As<ItemID>());
@@ -174,9 +174,7 @@ void AddGemSection(Object& shelf, const Data& shop) {
         pack.itemBase = smallest;
         if (!smallest) smallest = &pack;
     }
-    kit::Label(shelf, "NoPayments", kit::Key("shop_no_payments"), 32)
-        .Size(kShelfWidth, 120)
-        .Tint(kit::kMuted);
+    kit::Label(shelf, "NoPayments", kit::Key("shop_no_payments"), 32).Size(kShelfWidth, 70).Tint(kit::kMuted);
 }
 
 /// Fills `room` with the shelves, under an awning that hangs `awningDrop` into it.
