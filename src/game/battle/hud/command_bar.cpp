@@ -17,14 +17,14 @@ namespace hk {
 namespace {
 
 void AddTalentButton(Object& bar) {
-    auto holder = kit::Box(bar, "Talents").Pin(Align::BottomRight, -332, 58);
+    auto holder = kit::Box(bar, "Talents").Pin(Align::BottomRight, -326, 60);
     auto& anim = holder.Add<Animator>();
     anim.realTime = true;
     anim.AddState("idle");
     anim.AddState("poc", 0.6f)
         .Scale(holder, {{0, 1}, {0.15f, 1.25f}, {0.6f, 1}})
         .Rotate(holder, {{0, 0}, {0.15f, 14}, {0.3f, -12}, {0.45f, 6}, {0.6f, 0}});
-    kit::IconButton(holder, "ShowTalents", "book", kit::Quiet, 104)
+    kit::IconButton(holder, "ShowTalents", "book", kit::Quiet, 110)
         .OnClick(holder.Add<ButtonShowTalent>(),
                  [] { GamePlay_Controller::Instance->OpenBoard(BoardTalentSummary::kName); });
 }
@@ -72,7 +72,7 @@ void ButtonShowTalent::Poc() {
 }
 
 void AddCommandBar(Object& hud) {
-    constexpr float kLedgeHeight = 96;
+    constexpr float kLedgeHeight = 138;
     // The ledge runs on below the safe area, to the edge of any screen.
     constexpr float kBleed = 200;
 

@@ -15,7 +15,7 @@ constexpr Vec2 kBeadSize{60, 48};
 const Template kWaveItem("WaveItem", [](Object& root) {
     RectTransform::Of(root).SetSize(kBeadSize);
     auto& item = root.Add<WaveItem>();
-    kit::Picture(root, "ui/panels/circle", {42, 42}).Tint(kit::kNight.WithAlpha(0.6f));
+    kit::Picture(root, "ui/panels/circle", {42, 42}).Tint(kit::kMuted.WithAlpha(0.25f));
     item.currentObj = kit::Picture(root, "ui/buttons/round_danger", {52, 52});
     item.waveText = kit::Label(root, "Number", {}, 26).Size(44, 40).At(0, 1);
 });
@@ -26,7 +26,9 @@ void AddWaveCounter(Object& parent) {
     counter.waveText = kit::Label(pill, "WaveText", {}, 38).Size(280, 56).At(0, 9);
     counter.progress = kit::ProgressBar(pill, "WaveProgress", {250, 24}, kit::Gold).Pin(Align::Bottom, 0, 10);
 
-    auto window = kit::Box(pill, "WaveBar", {5 * kBeadSize.x, 56}).Pin(Align::Bottom, 0, -34);
+    auto track = kit::Surface(pill, "pill", {330, 64}).Named("WaveTrack").Pin(Align::Bottom, 0, -34);
+    track->raycastTarget = false;
+    auto window = kit::Box(track, "WaveBar", {5 * kBeadSize.x, 56}).At(0, 2);
     window.Add<RectClip>();
     window.Add<CanvasGroup>().blocksRaycasts = false;
     kit::Box(window, "Beads", {0, 0}).Add<Wave>().waveSource = &kWaveItem;
@@ -96,7 +98,10 @@ Routine Wave::IESlide() {
     constexpr float kRate = 10;
     constexpr float kNearEnough = 0.2f;
     co_await EndOfFrame();
-    const Vec2 aim = -object().child(std::min(GamePlay_Data::Wave(), object().childCount()) - 1).transform().localPosition();
+    const Vec2 aim = -object()
+                          .child(std::min(GamePlay_Data::Wave(), object().childCount()) - 1)
+                          .transform()
+                          .localPosition();
     while (Distance(transform().localPosition(), aim) > kNearEnough) {
         transform().SetLocalPosition(Lerp(transform().localPosition(), aim, kRate * Time::delta()));
         co_await NextFrame();

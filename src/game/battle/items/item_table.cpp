@@ -59,7 +59,7 @@ void AddTray(Object& bar, ItemTable& table) {
     auto& row = tray.Add<LinearLayout>(Axis::Horizontal, 2.0f);
     row.padding = Padding::Sides(14, 0);
     row.fitWidth = true;
-    kit::IconButton(tray, "BuyItems", "plus", kit::Go, 92).OnClick(table, &ItemTable::AddItem);
+    kit::IconButton(tray, "BuyItems", "plus", kit::Go, kSlotSize).OnClick(table, &ItemTable::AddItem);
     table.itemElementParent = tray;
 
     auto& group = slide.Add<CanvasGroup>();
@@ -191,8 +191,8 @@ void ItemTable::AddItem() {
 }
 
 ItemTable& AddItemTable(Object& bar) {
-    auto satchel = kit::IconButton(bar, "SwapItems", "ui/command_bar/satchel", kit::Quiet, 104)
-                       .Pin(Align::BottomRight, -220, 58);
+    auto satchel = kit::IconButton(bar, "SwapItems", "ui/command_bar/satchel", kit::Quiet, 110)
+                       .Pin(Align::BottomRight, -217, 60);
     auto& table = satchel.Add<ItemTable>();
     satchel.OnClick(table, &ItemTable::SwapItems);
     AddTray(bar, table);
