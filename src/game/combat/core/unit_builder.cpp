@@ -8,7 +8,7 @@
 namespace hk {
 namespace {
 
-constexpr Color kFoeBlood = Color::Hex(0xff5d4d);
+constexpr Color kFoeBlood = Color::Hex(0xff4438);
 constexpr Color kFriendBlood = Color::Hex(0x7ee04f);
 
 }  // namespace
@@ -25,12 +25,15 @@ Object& AddShadow(Object& unit, const UnitLook& look) {
 }
 
 void AddBlood(Object& unit, const UnitLook& look) {
-    constexpr float kClearance = 0.14f;
+    constexpr float kClearance = 0.2f;
+    constexpr float kShortest = 0.46f;
+    // Keeps the bars of small enemies apart when they march abreast.
+    constexpr float kGap = 0.22f;
 
     auto& blood = AddPoint(unit, "Blood", {0, look.width * 0.6f + kClearance}).Add<Blood>();
     blood.order = DrawOrder::kBar;
     blood.color = look.layer == Layers::Enemy ? kFoeBlood : kFriendBlood;
-    blood.width = look.width * 0.85f;
+    blood.width = std::max(kShortest, look.width - kGap);
     blood.allwayShow = look.allwayShowBlood;
 }
 

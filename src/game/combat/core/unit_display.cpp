@@ -21,8 +21,16 @@ void Blood::Awake() {
 }
 
 void Blood::Setup() {
+    trailAtChange_ = data_->isLife() ? TrailAmount() : 0;
+    changedAt_ = Time::now();
     fillAmount_ = data_->isLife() ? data_->hpCurrent() / data_->hpMax() : 0;
     object().SetActive(data_->isLife() && (fillAmount_ < 1 || allwayShow));
+}
+
+float Blood::TrailAmount() const {
+    constexpr float kDrainPerSecond = 0.7f;
+    return std::max(fillAmount_,
+                    trailAtChange_ - kDrainPerSecond * static_cast<float>(Time::now() - changedAt_));
 }
 
 void Blood::Draw(DrawList& list) {
@@ -32,12 +40,15 @@ void Blood::Draw(DrawList& list) {
 
     const Affine toWorld = ArtToWorld(list);
     // A long bar is thicker too, or a boss's would be a thread.
-    const float height = frame.size().y * std::clamp(width * 1.25f, 1.0f, 1.8f);
+    const float height = frame.size().y * std::clamp(width * 1.05f, 1.0f, 1.5f);
     const Rect outer = Rect::Around({0, 0}, {width * kArtUnitsPerWorldUnit, height});
-    Rect inner{outer.min + kRim, outer.max - kRim};
-    inner.max.x = inner.At({fillAmount_, 0}).x;
+    const Rect inner{outer.min + kRim, outer.max - kRim};
+    const auto fillTo = [&](float amount, Color tint) {
+        list.AddSliced(fill, {inner.min, inner.At({amount, 1})}, toWorld, {.tint = tint});
+    };
     list.AddSliced(frame, outer, toWorld);
-    list.AddSliced(fill, inner, toWorld, {.tint = color});
+    if (const float trail = TrailAmount(); trail > fillAmount_) fillTo(trail, kWhite);
+    fillTo(fillAmount_, color);
 }
 
 void Body::Update() {

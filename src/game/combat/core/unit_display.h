@@ -26,7 +26,8 @@ private:
     Base_Motor* motor_ = nullptr;
 };
 
-/// The health bar, on a child of its unit. It shows while the unit is alive and hurt.
+/// The health bar, on a child of its unit. It shows while the unit is alive and hurt, and what a blow
+/// has taken off lingers in white for a moment.
 class Blood final : public Renderer {
 public:
     /// Shows at full health too.
@@ -41,9 +42,13 @@ public:
 
 private:
     void Awake() override;
+    /// Where the white ends now. It follows from the clock, so that a bar needs no updates.
+    float TrailAmount() const;
 
     Base_Data* data_ = nullptr;
     float fillAmount_ = 0;
+    float trailAtChange_ = 0;
+    double changedAt_ = 0;
 };
 
 /// Eases the drawn part of a unit, which faces down at rest, towards the way that the unit faces.

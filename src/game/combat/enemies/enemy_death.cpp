@@ -83,6 +83,7 @@ int EnemyDeath::price() const {
 
 void EnemyDeath::PayPrice() const {
     Earn(price());
+    if (price() > 0) PoolingManager::GetObjectPooled("Bounty", position());
 }
 
 void Enemy_Destroyed::Awake() {

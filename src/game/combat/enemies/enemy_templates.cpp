@@ -15,6 +15,7 @@
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/draw_order.h"
 #include "game/foundation/layers.h"
+#include "game/foundation/pooling.h"
 
 namespace hk {
 namespace {
@@ -315,6 +316,12 @@ void AddTargetCatcher(Object& root, float width) {
     root.Add<TargetCatcher>().selectedObj = mark;
 }
 
+void AddBossFall(Object& root) {
+    auto& receiver = root.Require<Base_TakeDamager>();
+    receiver.onKnockedDown.Add(receiver,
+                               [&root] { PoolingManager::GetObjectPooled("BossFall", root.position()); });
+}
+
 void BuildEnemy(Object& root, const Kind& kind, const EnemyDatabase& entry) {
     const bool boss = kind.rank != Rank::common;
     AddData(root, kind.rank).data = &entry.record();
@@ -332,12 +339,13 @@ void BuildEnemy(Object& root, const Kind& kind, const EnemyDatabase& entry) {
     root.Add<Enemy_DestroyEndRoad>();
     AddTargetCatcher(root, kind.width);
     kind.build({root, parts});
+    if (boss) AddBossFall(root);
 }
 
 /// About as large for every kind, though a big enemy still looks bigger than a small one.
 void BuildPreview(Object& root, const Kind& kind, const EnemyDatabase& entry) {
     Object& model = root.AddChild("Model");
-    model.transform().SetLocalScale(std::pow(kind.width, -0.8f) * (kind.rank == Rank::common ? 0.9f : 0.72f));
+    model.transform().SetLocalScale(std::pow(kind.width, -0.6f) * (kind.rank == Rank::common ? 0.9f : 0.72f));
     model.Add<Skeleton>(RigOf(entry), DrawOrder::kUnit, "run").realTime = true;
 }
 

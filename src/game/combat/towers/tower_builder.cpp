@@ -26,6 +26,26 @@ std::string RigOf(TowerID towerID) {
     return Format("towers/{0}", towerID);
 }
 
+/// Each kind stands on its own colour, which tells it at a glance from the others and from a free point.
+Color FloorColor(TowerID towerID) {
+    switch (towerID) {
+        case TowerID::archer: return Color::Hex(0xffe27a);
+        case TowerID::cannon: return Color::Hex(0x74aaff);
+        case TowerID::freeze: return Color::Hex(0x5fe0ff);
+        case TowerID::wizard: return Color::Hex(0xe2b0ff);
+        case TowerID::fire: return Color::Hex(0xff7a66);
+        case TowerID::pollute: return Color::Hex(0xc2f25a);
+        case TowerID::trap: return Color::Hex(0x6fe8c8);
+        case TowerID::dynamite: return Color::Hex(0xffa6c4);
+        default: return Color::Hex(0xffb060);
+    }
+}
+
+void AddFloor(Object& parent, TowerID towerID) {
+    auto& floor = parent.AddChild("Floor").Add<SpriteRenderer>("units/towers/base/floor", kFrameOrder);
+    floor.paint.tint = FloorColor(towerID);
+}
+
 Object& AddCircle(Object& root, std::string name, std::string_view sprite, Color color) {
     Object& circle = root.AddChild(std::move(name));
     circle.Add<SpriteRenderer>(sprite, DrawOrder::kRange).paint.tint = color;
@@ -96,7 +116,7 @@ TowerParts BuildTower(Object& root, TowerID towerID) {
     AddRangeCircles(root);
     AddHellFire(root);
 
-    root.AddChild("Floor").Add<SpriteRenderer>("units/towers/base/floor", kFrameOrder);
+    AddFloor(root, towerID);
     AddLevelFrame(root);
     Object& body = root.AddChild("Body");
     body.Add<Skeleton>(RigOf(towerID), kTurretOrder);
@@ -114,6 +134,7 @@ void BuildTowerPreview(Object& root, TowerID towerID) {
     Object& model = root.AddChild("Model");
     model.transform().SetLocalScale(kScale);
     model.Add<SpriteRenderer>("units/towers/base/plinth", DrawOrder::kTower);
+    AddFloor(model, towerID);
     auto& turret = model.AddChild("Body").Add<Skeleton>(RigOf(towerID), kTurretOrder, "idle");
     turret.realTime = true;
 
