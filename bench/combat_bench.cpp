@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +18,7 @@
 #include "game/foundation/state/game_setup.h"
 #include "game/foundation/util/game_extension.h"
 #include "game/scenes/game.h"
+#include "platform/temp_folder.h"
 
 namespace hk {
 namespace {
@@ -85,11 +85,10 @@ void FillRoad(int enemies) {
 /// That many enemies against 25 towers of level 20 and three heroes, at double speed.
 void CrowdedBattleFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    const auto folder = std::filesystem::temp_directory_path() / "heartkeep-combat-bench";
-    std::filesystem::remove_all(folder);
+    const TempFolder folder;
     Log::SetLevel(Log::Level::error);
     platform::Services::Options options{.headless = true};
-    options.dataDir = folder;
+    options.dataDir = folder.path();
     Game game(options, 1);
     EnterBattle(game);
     AddTowers();

@@ -193,6 +193,12 @@ void Window::Present() {
     SDL_RenderPresent(state_->renderer.get());
 }
 
+void Window::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(state_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Window::SaveScreenshot(const std::filesystem::path& file) {
     state_->Draw();
     const SDL_Rect& viewport = state_->viewport;

@@ -30,6 +30,8 @@ public:
     bool PollEvents();
     /// Draws the world and shows it.
     void Present();
+    /// Waits until the graphics card has done all that it was given, so that drawing can be timed.
+    void Finish();
     /// Draws the world into a PNG file.
     void SaveScreenshot(const std::filesystem::path& file);
     /// How many batches the last drawing took.

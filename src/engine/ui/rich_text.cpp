@@ -81,7 +81,7 @@ private:
         if (name == "sup" || name == "/sup") {
             superscript_ = name == "sup";
         } else if (name == "br") {
-            StartSpan().text = U"\n";
+            StartSpan().text = std::u32string(U"\n");
         } else if ((name == "sprite name" || name == "sprite") && !value.empty()) {
             StartSpan().sprite = value;
         } else {
