@@ -1,4 +1,4 @@
-// Turns assets/ into the data folder that the game reads: art into atlases, maps into grounds, and the
+// Turns assets/ into the data folder that the game reads: art into sprites, maps into grounds, and the
 // rest as it is. Baked results are kept by the hash of what went in, so only what changed is done again.
 
 #include <algorithm>
@@ -15,8 +15,9 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include "atlas.h"
+#include "engine/render/sprite.h"
 #include "ground.h"
+#include "sheet.h"
 
 namespace hk::bake {
 namespace {
@@ -24,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Change this with the way of baking, to leave older results unused.
-constexpr std::string_view kRecipe = "4";
+constexpr std::string_view kRecipe = "5";
+constexpr const char* kManifest = "sprites.json";
 
 std::string ReadFile(const fs::path& file) {
     std::ostringstream text;
@@ -42,55 +44,66 @@ std::set<fs::path> FilesIn(const fs::path& folder) {
     return files;
 }
 
-std::vector<Atlas> FindAtlases(const fs::path& assets) {
-    std::map<std::string, Atlas> atlases;
-    for (const fs::path& file : FilesIn(assets / "art")) {
-        const std::string group = *file.begin();
-        if (file.extension() != ".svg" || group == "props") continue;
-        const std::string name = fs::path(file).replace_extension();
-        const auto kind = group == "pictures" ? Atlas::Kind::pictures
-                          : group == "units"  ? Atlas::Kind::units
-                                              : Atlas::Kind::packed;
-        Atlas& atlas =
-            atlases.try_emplace(kind == Atlas::Kind::pictures ? name : group, Atlas{group, kind, {}})
-                .first->second;
-        atlas.sheets.push_back({name, ReadFile(assets / "art" / file), assets / "art" / file});
-    }
-    std::vector<Atlas> found;
-    for (auto& [name, atlas] : atlases) found.push_back(std::move(atlas));
+std::vector<Sheet> FindSheets(const fs::path& assets) {
+    std::vector<Sheet> sheets;
     for (const fs::path& map : FilesIn(assets / "maps")) {
-        if (map.extension() != ".tmj") continue;
-        found.push_back({"grounds",
-                         Atlas::Kind::pictures,
-                         {{"grounds" / map.stem(), GroundSvg(assets / "maps" / map, assets)}}});
+        if (map.extension() == ".tmj")
+            sheets.push_back({"grounds" / map.stem(), GroundSvg(assets / "maps" / map, assets)});
     }
-    return found;
+    for (const fs::path& file : FilesIn(assets / "art")) {
+        if (file.extension() != ".svg" || *file.begin() == "props") continue;
+        sheets.push_back(
+            {fs::path(file).replace_extension(), ReadFile(assets / "art" / file), assets / "art" / file});
+    }
+    return sheets;
 }
 
-/// The folder of the atlas's baked files, made now unless the cache has it.
-fs::path Baked(const Atlas& atlas, const fs::path& cache) {
-    std::string input(kRecipe);
-    for (const Sheet& sheet : atlas.sheets) input += sheet.name + sheet.svg;
-    fs::path folder = cache / fmt::format("{}-{:016x}", atlas.name, std::hash<std::string>{}(input));
+/// All that the sheet's sprites depend on: itself, and the neighbours that it borrows shapes from.
+std::size_t Fingerprint(const Sheet& sheet) {
+    std::string input = std::string(kRecipe) + sheet.name + sheet.svg;
+    for (std::size_t end = 0; (end = sheet.svg.find(".svg#", end + 1)) != std::string::npos;) {
+        const std::size_t begin = sheet.svg.rfind('"', end) + 1;
+        input +=
+            ReadFile(fs::path(sheet.file).parent_path() / (sheet.svg.substr(begin, end - begin) + ".svg"));
+    }
+    return std::hash<std::string>{}(input);
+}
+
+/// Writes a picture for each sprite, numbered as its row of the manifest is.
+void BakeSheet(const Sheet& sheet, const fs::path& folder) {
+    auto rows = nlohmann::json::array();
+    for (const Cut& cut : CutSheet(sheet)) {
+        cut.picture.SavePng(folder / std::to_string(rows.size()));
+        nlohmann::json row{cut.name, cut.picture.width, cut.picture.height};
+        for (const double number : cut.bounds) row.push_back(number);
+        for (const double number : cut.slice) row.push_back(number);
+        rows.push_back(row);
+    }
+    std::ofstream(folder / kManifest) << rows;
+}
+
+/// The folder of the sheet's baked files, made now unless the cache has it.
+fs::path Baked(const Sheet& sheet, const fs::path& cache) {
+    fs::path folder = cache / fmt::format("{:016x}", Fingerprint(sheet));
     if (fs::exists(folder)) return folder;
     // It appears whole or not at all, also when two builds share the cache.
     const fs::path draft = fmt::format("{}.{}", folder.string(), getpid());
     fs::create_directories(draft);
-    BakeAtlas(atlas, draft);
+    BakeSheet(sheet, draft);
     std::error_code beatenToIt;
     fs::rename(draft, folder, beatenToIt);
     fs::remove_all(draft);
     return folder;
 }
 
-std::vector<fs::path> BakeAll(const std::vector<Atlas>& atlases, const fs::path& cache) {
-    std::vector<fs::path> folders(atlases.size());
+std::vector<fs::path> BakeAll(const std::vector<Sheet>& sheets, const fs::path& cache) {
+    std::vector<fs::path> folders(sheets.size());
     std::atomic<std::size_t> next = 0;
     std::vector<std::future<void>> workers;
     for (unsigned i = 0; i < std::max(1U, std::thread::hardware_concurrency()); ++i) {
         workers.push_back(std::async(std::launch::async, [&] {
-            for (std::size_t job = next++; job < atlases.size(); job = next++)
-                folders[job] = Baked(atlases[job], cache);
+            for (std::size_t job = next++; job < sheets.size(); job = next++)
+                folders[job] = Baked(sheets[job], cache);
         }));
     }
     for (auto& worker : workers) worker.get();
@@ -121,16 +134,16 @@ void Bake(const fs::path& assets, const fs::path& fonts, const fs::path& data, c
         files[fs::path("fonts") / font] = fonts / font;
 
     auto manifest = nlohmann::json::array();
-    for (const fs::path& folder : BakeAll(FindAtlases(assets), cache)) {
-        for (const auto& page : nlohmann::json::parse(ReadFile(folder / kPageList))) {
-            const std::string file = page["file"];
-            files[file] = folder / file;
-            manifest.push_back(page);
+    for (const fs::path& folder : BakeAll(FindSheets(assets), cache)) {
+        int number = 0;
+        for (const auto& row : nlohmann::json::parse(ReadFile(folder / kManifest))) {
+            files[Sprites::AssetOf(row[0])] = folder / std::to_string(number++);
+            manifest.push_back(row);
         }
     }
     Mirror(files, data);
     fs::create_directories(data);
-    std::ofstream(data / "sprites.json") << manifest;
+    std::ofstream(data / kManifest) << manifest;
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ Picture Picture::Cropped(const Area& area) const {
     return part;
 }
 
-void Picture::Paste(const Picture& other, int left, int top) {
-    for (int y = 0; y < other.height; ++y) std::copy_n(&other.At(0, y), other.width, &At(left, top + y));
-}
-
 void Picture::Bleed() {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -48,12 +44,6 @@ void Picture::Bleed() {
             At(x, y) = {strongest[0], strongest[1], strongest[2], 0};
         }
     }
-}
-
-Picture Picture::Silhouette() const {
-    Picture white = *this;
-    for (Pixel& pixel : white.pixels) pixel = {255, 255, 255, pixel[3]};
-    return white;
 }
 
 void Picture::SavePng(const std::filesystem::path& file) const {

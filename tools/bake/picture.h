@@ -29,10 +29,8 @@ struct Picture {
     Area Ink() const;
     /// Copies `area`; where that reaches beyond the picture, the edge is repeated.
     Picture Cropped(const Area& area) const;
-    void Paste(const Picture& other, int left, int top);
     /// Gives clear pixels the colour of their neighbours, so that filtering draws no dark fringe.
     void Bleed();
-    Picture Silhouette() const;
     void SavePng(const std::filesystem::path& file) const;
 };
 

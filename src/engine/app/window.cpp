@@ -5,9 +5,9 @@
 
 #include <SDL_image.h>
 
+#include "engine/app/atlas_pages.h"
 #include "engine/app/sdl.h"
 #include "engine/app/sdl_input.h"
-#include "engine/app/texture_cache.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -65,7 +65,7 @@ SdlPtr<SDL_Window> OpenWindow(const Window::Options& options) {
     if (!window) Fail("cannot open a window");
     if (!options.offscreen) SDL_SetWindowMinimumSize(window.get(), 270, 480);
     if (!options.icon.empty()) {
-        const SdlPtr<SDL_Surface> icon(IMG_Load(Assets::PathOf(options.icon + ".png").c_str()));
+        const SdlPtr<SDL_Surface> icon(IMG_Load(Assets::PathOf(Sprites::AssetOf(options.icon)).c_str()));
         if (icon) SDL_SetWindowIcon(window.get(), icon.get());
     }
     return window;
@@ -79,12 +79,12 @@ SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
 
 }  // namespace
 
-struct Window::State final : Referable {
+struct Window::State {
     explicit State(const Options& options)
         : video(options.offscreen),
           window(OpenWindow(options)),
           renderer(OpenRenderer(*window)),
-          textures(*renderer) {
+          pages(*renderer) {
         Fit();
     }
 
@@ -102,14 +102,16 @@ struct Window::State final : Referable {
     }
 
     void Draw() {
+        ClearStalePages();
         DrawWorld(list);
+        pages.Receive(list.atlas().TakeArrivals());
+        if (pixelsOfFirstFrame == 0) pixelsOfFirstFrame = list.atlas().pixels();
         SDL_RenderSetViewport(renderer.get(), nullptr);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_SetRenderDrawColor(renderer.get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
         SDL_RenderClear(renderer.get());
         SDL_RenderSetViewport(renderer.get(), &viewport);
         for (const DrawList::Batch& batch : list.batches()) DrawBatch(batch);
-        ReleaseOldTextures();
     }
 
     void DrawBatch(const DrawList::Batch& batch) {
@@ -132,10 +134,8 @@ struct Window::State final : Referable {
         SDL_RenderSetClipRect(renderer.get(), &clip);
 
         // Grounds and backdrops fill the screen; not blending them matters where there is no graphics card.
-        SDL_Texture* texture = textures.Get(*batch.style.texture, batch.style.grey);
-        Uint32 format = 0;
-        SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-        translucent |= SDL_ISPIXELFORMAT_ALPHA(format);
+        SDL_Texture* texture = pages[batch.style.page].texture.get();
+        translucent |= !pages[batch.style.page].opaque;
         SDL_SetTextureBlendMode(texture, batch.style.additive ? SDL_BLENDMODE_ADD
                                          : translucent        ? SDL_BLENDMODE_BLEND
                                                               : SDL_BLENDMODE_NONE);
@@ -143,28 +143,29 @@ struct Window::State final : Referable {
                            indices.data(), static_cast<int>(indexCount));
     }
 
-    /// What a scene has not drawn in its first moments belonged to the scene before.
-    void ReleaseOldTextures() {
-        constexpr int kGraceFrames = 30;
-        if (scene != &World::Current().scene()) {
-            scene = World::Current().scene();
-            sceneBegan = Time::frame();
-        } else if (sceneBegan && Time::frame() > *sceneBegan + kGraceFrames) {
-            textures.Release(*std::exchange(sceneBegan, std::nullopt));
-        }
+    /// Starts the atlas afresh in a new scene, or when it has grown far beyond what one picture needs.
+    void ClearStalePages() {
+        constexpr float kRoomToGrow = 12e6;
+        if (scene == &World::Current().scene() && list.atlas().pixels() <= pixelsOfFirstFrame + kRoomToGrow)
+            return;
+        scene = World::Current().scene();
+        pixelsOfFirstFrame = 0;
+        list.atlas().Clear();
+        pages.Clear();
     }
 
     Video video;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
-    TextureCache textures;
+    AtlasPages pages;
     Vec2 pixels;
     SDL_Rect viewport{};
     DrawList list;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     Ref<Object> scene;
-    std::optional<std::int64_t> sceneBegan;
+    /// What the atlas needed right after it was last cleared.
+    float pixelsOfFirstFrame = 0;
 };
 
 Window::Window(const Options& options) : state_(std::make_unique<State>(options)) {}

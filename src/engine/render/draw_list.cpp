@@ -7,54 +7,53 @@ std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
 }  // namespace
 
 void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
-    Add(*sprite.texture, sprite.uv, sprite.bounds, toWorld, paint);
-    if (paint.fill.a > 0 && sprite.silhouetteUv.size().x > 0) {
-        Add(*sprite.texture, sprite.silhouetteUv, sprite.bounds, toWorld,
-            {.tint = paint.fill.WithAlpha(paint.fill.a * paint.tint.a), .additive = paint.additive});
-    }
+    Add(*sprite.texture, sprite.bounds, toWorld, paint);
 }
 
-void DrawList::Add(const Texture& texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
-                   const Paint& paint) {
-    Add(texture,
-        {{{toWorld * rect.min, {uv.min.x, uv.max.y}},
-          {toWorld * Vec2{rect.max.x, rect.min.y}, uv.max},
-          {toWorld * rect.max, {uv.max.x, uv.min.y}},
-          {toWorld * Vec2{rect.min.x, rect.max.y}, uv.min}}},
-        paint);
+void DrawList::Add(const Texture& texture, const Rect& rect, const Affine& toWorld, const Paint& paint,
+                   const Rect& part) {
+    const auto corner = [&](Vec2 at) { return Vertex{toWorld * rect.At(at), part.At(at)}; };
+    Add(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, paint);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint,
                          float borderScale) {
     for (const auto& [area, part] : sprite.Sliced(rect, borderScale)) {
-        if (area.size().x <= 0 || area.size().y <= 0) continue;
-        const Rect uv{sprite.UvAt(part.At({0, 1})), sprite.UvAt(part.At({1, 0}))};
-        Add(*sprite.texture, uv, area, toWorld, paint);
+        if (area.size().x > 0 && area.size().y > 0) Add(*sprite.texture, area, toWorld, paint, part);
     }
 }
 
 void DrawList::Add(const Texture& texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
-    const Color shade = paint.tint * tint.WithAlpha(tint.a * alpha);
-    if (shade.a <= 0) return;
-    std::array<ScreenVertex, 4> quad{};
+    AddQuad(texture, paint.grey || grey ? Shade::grey : Shade::plain, corners, paint.tint, paint.additive);
+    if (paint.fill.a > 0) {
+        AddQuad(texture, Shade::silhouette, corners, paint.fill.WithAlpha(paint.fill.a * paint.tint.a),
+                paint.additive);
+    }
+}
+
+void DrawList::AddQuad(const Texture& texture, Shade shade, const std::array<Vertex, 4>& corners, Color color,
+                       bool additive) {
+    color = color * tint.WithAlpha(tint.a * alpha);
+    if (color.a <= 0) return;
+    std::array<Vec2, 4> points;
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        const Color color = corners[i].color * shade;
-        quad[i] = {view_ * corners[i].position,
-                   {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                   corners[i].uv};
-        area = Union(area, {quad[i].position, quad[i].position});
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i] = view_ * corners[i].position;
+        area = {glm::min(area.min, points[i]), glm::max(area.max, points[i])};
     }
     if (!clips_.back().Overlaps(area)) return;
-    auto& vertices = BatchFor(texture, paint, area).vertices;
-    vertices.insert(vertices.end(), quad.begin(), quad.end());
+
+    const Atlas::Place place = atlas_.PlaceOf(texture, shade);
+    auto& vertices = BatchFor({place.page, additive, clips_.back()}, area).vertices;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto [r, g, b, a] = corners[i].color * color;
+        vertices.push_back({points[i],
+                            {Byte(r), Byte(g), Byte(b), Byte(a)},
+                            place.uv.At({corners[i].part.x, 1 - corners[i].part.y})});
+    }
 }
 
 void DrawList::PushClip(const Rect& world) {
@@ -67,7 +66,7 @@ void DrawList::Reset(Vec2 screenSize) {
     clips_ = {Rect{{0, 0}, screenSize}};
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Paint& paint, const Rect& area) {
+DrawList::Batch& DrawList::BatchFor(const Style& style, const Rect& area) {
     const auto cellOf = [this](Vec2 point) {
         return glm::ivec2(glm::clamp(point / clips_.front().max * Vec2(kColumns, kRows), Vec2(0),
                                      Vec2(kColumns - 1, kRows - 1)));
@@ -82,7 +81,6 @@ DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Paint& paint, 
     std::size_t index = 0;
     for (int row = low.y; row <= high.y; ++row)
         index = std::max<std::size_t>(index, std::ranges::max(cellsOfRow(row)));
-    const Style style{&texture, paint.additive, paint.grey || grey, clips_.back()};
     while (index < batchCount_ && batches_[index].style != style) ++index;
     for (int row = low.y; row <= high.y; ++row)
         std::ranges::fill(cellsOfRow(row), static_cast<std::uint16_t>(index));

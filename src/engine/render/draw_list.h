@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
 
 namespace hk {
@@ -16,17 +17,18 @@ struct Paint {
     /// Adds light instead of covering.
     bool additive = false;
     bool grey = false;
-    /// Mixed over unit art by its alpha: a hit flash, a frozen look.
+    /// Mixed over the picture by its alpha: a hit flash, a frozen look.
     Color fill = kClear;
 };
 
 struct Vertex {
     Vec2 position;
-    Vec2 uv;
+    /// In fractions of the picture, from its bottom left.
+    Vec2 part;
     Color color{};
 };
 
-/// One frame's triangles in drawing order, merged into as few batches as their textures allow.
+/// One frame's triangles in drawing order, merged into as few batches as their order allows.
 /// Renderers give world positions; what is kept is in screen pixels, y up.
 class DrawList {
 public:
@@ -38,9 +40,9 @@ public:
 
     /// What quads must share to be drawn together.
     struct Style {
-        const Texture* texture = nullptr;
+        /// Of the atlas.
+        int page = 0;
         bool additive = false;
-        bool grey = false;
         Rect clip;
 
         bool operator==(const Style&) const = default;
@@ -53,9 +55,9 @@ public:
 
     /// Draws the sprite around its pivot; `toWorld` takes art units to the world.
     void Add(const Sprite& sprite, const Affine& toWorld, const Paint& paint = {});
-    /// Fills `rect` with the part `uv` of a texture (as `Sprite::uv`: `min` is the top left).
-    void Add(const Texture& texture, const Rect& uv, const Rect& rect, const Affine& toWorld,
-             const Paint& paint = {});
+    /// Fills `rect` with a part of a picture, given in fractions from its bottom left.
+    void Add(const Texture& texture, const Rect& rect, const Affine& toWorld, const Paint& paint = {},
+             const Rect& part = {{0, 0}, {1, 1}});
     /// Stretches the sprite over `rect`, keeping its nine-slice borders; they shrink if `rect` is too small.
     void AddSliced(const Sprite& sprite, const Rect& rect, const Affine& toWorld, const Paint& paint = {},
                    float borderScale = 1);
@@ -84,13 +86,17 @@ public:
     /// Empties the list for a new frame.
     void Reset(Vec2 screenSize);
     std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
+    Atlas& atlas() { return atlas_; }
 
 private:
     static constexpr int kColumns = 54;
     static constexpr int kRows = 96;
 
-    Batch& BatchFor(const Texture& texture, const Paint& paint, const Rect& area);
+    Batch& BatchFor(const Style& style, const Rect& area);
+    void AddQuad(const Texture& texture, Shade shade, const std::array<Vertex, 4>& corners, Color color,
+                 bool additive);
 
+    Atlas atlas_;
     Affine view_;
     std::vector<Rect> clips_{Rect{}};
     /// Kept beyond `batchCount_` so that their storage is reused.

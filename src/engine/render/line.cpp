@@ -12,7 +12,9 @@ struct Joint {
 
 std::vector<Joint> JointsOf(const std::vector<Vec2>& points, const Affine& toWorld, bool loop) {
     const int count = static_cast<int>(points.size());
-    const auto at = [&](int i) { return toWorld * points[loop ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const auto at = [&](int i) {
+        return toWorld * points[loop ? (i + count) % count : std::clamp(i, 0, count - 1)];
+    };
     std::vector<Joint> joints;
     float along = 0;
     for (int i = 0; i < count + (loop ? 1 : 0); ++i) {
@@ -31,7 +33,9 @@ void LineRenderer::Draw(DrawList& list) {
     const float length = joints.back().along;
     if (length <= 0) return;
     const Sprite& picture = sprite ? *sprite : Sprites::White();
-    const auto tilesAt = [&](float along) { return tileLength > 0 ? along / tileLength - scroll : along / length; };
+    const auto tilesAt = [&](float along) {
+        return tileLength > 0 ? along / tileLength - scroll : along / length;
+    };
 
     for (std::size_t i = 1; i < joints.size(); ++i) {
         const Joint& from = joints[i - 1];
@@ -46,7 +50,8 @@ void LineRenderer::Draw(DrawList& list) {
                 const float progress = Lerp(from.along, to.along, t) / length;
                 const Vec2 across = Lerp(from.across, to.across, t) * Lerp(startWidth, endWidth, progress);
                 return Vertex{Lerp(from.point, to.point, t) + across * (v - 0.5f),
-                              picture.UvAt({tiles - static_cast<float>(tile), v}), Lerp(startColor, endColor, progress)};
+                              {tiles - static_cast<float>(tile), v},
+                              Lerp(startColor, endColor, progress)};
             };
             list.Add(*picture.texture, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, paint);
         }

@@ -34,41 +34,27 @@ std::array<Sprite::Cell, 9> Sprite::Sliced(const Rect& rect, float borderScale) 
 namespace hk::Sprites {
 namespace {
 
-/// From [left, bottom or top, width, height].
-Rect ReadRect(const Data& data) {
-    const Vec2 corner{data.At(0).As<float>(), data.At(1).As<float>()};
-    return {corner, corner + Vec2{data.At(2).As<float>(), data.At(3).As<float>()}};
-}
-
 /// What the baker has listed in its manifest.
 struct Library {
     std::deque<Texture> textures;
     std::map<std::string, Sprite, std::less<>> sprites;
 
     Library() {
-        ReadData("sprites.json", [this](const Data& pages) {
-            for (const Data& page : pages.Items()) ReadPage(page);
+        ReadData("sprites.json", [this](const Data& manifest) {
+            for (const Data& row : manifest.Items()) Add(row);
         });
     }
 
-    void ReadPage(const Data& page) {
-        const auto size = page["size"].As<Vec2>();
-        const Texture& texture = textures.emplace_back(page["file"].As<std::string>(),
-                                                       static_cast<int>(size.x), static_cast<int>(size.y));
-        const auto uvOf = [size](const Data& pixels) {
-            const Rect rect = ReadRect(pixels);
-            return Rect{rect.min / size, rect.max / size};
-        };
-        for (const Data& entry : page["sprites"].Items()) {
-            Sprite sprite{entry["name"].As<std::string>(), &texture, uvOf(entry["pixels"])};
-            sprite.bounds = ReadRect(entry["bounds"]);
-            if (const auto silhouette = entry.Find("silhouette")) sprite.silhouetteUv = uvOf(*silhouette);
-            if (const auto slice = entry.Find("slice")) {
-                const auto side = [&slice](int index) { return slice->At(index).As<float>(); };
-                sprite.slice = {side(0), side(1), side(2), side(3)};
-            }
-            sprites.emplace(sprite.name, sprite);
-        }
+    /// From [name, width and height in pixels, left, bottom, width and height in art units, then any
+    /// borders].
+    void Add(const Data& row) {
+        const auto number = [&row](int index) { return row.At(index).As<float>(); };
+        Sprite sprite{row.At(0).As<std::string>()};
+        sprite.texture =
+            &textures.emplace_back(Sprites::AssetOf(sprite.name), row.At(1).As<int>(), row.At(2).As<int>());
+        sprite.bounds = {{number(3), number(4)}, {number(3) + number(5), number(4) + number(6)}};
+        if (row.Items().size() > 7) sprite.slice = {number(7), number(8), number(9), number(10)};
+        sprites.emplace(sprite.name, sprite);
     }
 };
 

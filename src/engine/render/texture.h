@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,28 +20,21 @@ struct Bitmap {
     bool empty() const { return rgba.empty(); }
 };
 
-/// A picture to draw from. It reaches the graphics card when first drawn, so a headless game pays nothing.
+/// One picture to draw from. A baked one is read only when it is drawn, so a headless game pays nothing.
 class Texture final : public Referable {
 public:
-    /// Backed by the baked picture `asset`.
     Texture(std::string asset, int width, int height)
         : asset_(std::move(asset)), bitmap_{width, height, {}} {}
-    /// Backed by memory, which `Write` can change.
     explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
-    /// Copies `patch` in with its top left corner at (x, y).
-    void Write(int x, int y, const Bitmap& patch);
+    /// Throws an `AssetError` if the baked file is not what the manifest says. Any thread may call it.
+    Bitmap Pixels() const;
 
 private:
-    friend class TextureCache;
-
     std::string asset_;
     Bitmap bitmap_;
-    /// The rows written since the last upload.
-    mutable int changedTop_ = 0;
-    mutable int changedBottom_ = 0;
 };
 
 }  // namespace hk

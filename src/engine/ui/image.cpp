@@ -79,7 +79,7 @@ public:
 
             const auto corner = [&](std::size_t index) {
                 const Vec2 point = polygon[std::min(index, polygon.size() - 1)];
-                return Vertex{toWorld_ * point, sprite_.UvAt(cell.part.At((point - box.min) / box.size()))};
+                return Vertex{toWorld_ * point, cell.part.At((point - box.min) / box.size())};
             };
             for (std::size_t i = 1; i + 1 < polygon.size(); i += 2) {
                 list_.Add(*sprite_.texture, {corner(0), corner(i), corner(i + 1), corner(i + 2)}, paint);

@@ -4,7 +4,7 @@
 
 #include "engine/assets/data.h"
 #include "engine/core/log.h"
-#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/glyph_cache.h"
 
 namespace hk {
 namespace {
@@ -44,13 +44,13 @@ public:
           pixelsPerUnit_(Length((list.view() * toWorld).y)) {}
 
     void DrawLetter(const PlacedGlyph& placed, Color color, float growth = 0, float drop = 0) const {
-        const int pixelSize = GlyphAtlas::PixelSizeFor(placed.size * pixelsPerUnit_);
+        const int pixelSize = GlyphCache::PixelSizeFor(placed.size * pixelsPerUnit_);
         const int halfPixels = RoundToInt(2 * growth * static_cast<float>(pixelSize) / placed.size);
-        const auto glyph = GlyphAtlas::Shared().Find({weight_, placed.code, pixelSize, halfPixels});
+        const auto& glyph = GlyphCache::Shared().Find({weight_, placed.code, pixelSize, halfPixels});
         if (!glyph.texture) return;
         const Vec2 pen = placed.pen - Vec2(0, drop);
         const Rect box{pen + glyph.bounds.min * placed.size, pen + glyph.bounds.max * placed.size};
-        list_.Add(*glyph.texture, glyph.uv, box, toWorld_, {.tint = color});
+        list_.Add(*glyph.texture, box, toWorld_, {.tint = color});
     }
 
     void DrawSprite(const PlacedGlyph& placed, const std::string& name, float alpha) const {
@@ -58,7 +58,7 @@ public:
         if (!sprite) return;
         const Vec2 middle = placed.pen + Vec2(placed.advance, placed.size * Font::kCapHeight) / 2.0f;
         const float scale = placed.size * kSpriteSize / std::max(sprite->size().x, sprite->size().y);
-        list_.Add(*sprite->texture, sprite->uv, Rect::Around(middle, sprite->size() * scale), toWorld_,
+        list_.Add(*sprite->texture, Rect::Around(middle, sprite->size() * scale), toWorld_,
                   {.tint = kWhite.WithAlpha(alpha)});
     }
 

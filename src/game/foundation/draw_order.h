@@ -1,7 +1,7 @@
 #pragma once
 
-/// The `Renderer::order` of everything on the battlefield, from back to front. Things that share a band
-/// should share an atlas, which keeps the draw calls few; add a little to stack the parts of one thing.
+/// The `Renderer::order` of everything on the battlefield, from back to front. Add a little
+/// to stack the parts of one thing.
 namespace hk::DrawOrder {
 
 inline constexpr int kGround = 0;

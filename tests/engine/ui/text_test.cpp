@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/glyph_cache.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
 
@@ -84,9 +84,9 @@ TEST(TextLayout, AlignsEachLineWithoutItsTrailingBlank) {
     EXPECT_NEAR(centred.pen.y + 40 * Font::kCapHeight / 2, 150, 0.01);
 }
 
-TEST(GlyphAtlas, StackedAccentsStandOnTheBaselineAndOutlinesSurroundTheirLetter) {
+TEST(GlyphCache, StackedAccentsStandOnTheBaselineAndOutlinesSurroundTheirLetter) {
     const auto bounds = [](char32_t code, int growth) {
-        return GlyphAtlas::Shared().Find({FontWeight::Black, code, 96, growth}).bounds;
+        return GlyphCache::Shared().Find({FontWeight::Black, code, 96, growth}).bounds;
     };
     const Rect plain = bounds(U'E', 0);
     const Rect accented = bounds(U'Ể', 0);

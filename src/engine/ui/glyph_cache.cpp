@@ -1,4 +1,4 @@
-#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/glyph_cache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 namespace hk {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr std::size_t kMostGlyphs = 3000;
 constexpr int kChannels = 4;
 // A clear rim around each glyph, for filtering to fade into.
 constexpr int kRim = 1;
@@ -59,60 +59,42 @@ GlyphBitmap Grown(const GlyphBitmap& shape, float radius) {
     return grown;
 }
 
-}  // namespace
-
-GlyphAtlas& GlyphAtlas::Shared() {
-    static GlyphAtlas atlas;
-    return atlas;
+GlyphCache::Glyph GlyphOf(const GlyphBitmap& bitmap, int pixelSize) {
+    Bitmap picture = ClearBitmap(bitmap.width + 2 * kRim, bitmap.height + 2 * kRim);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int pixel = (y + kRim) * picture.width + x + kRim;
+            picture.rgba[(pixel + 1) * kChannels - 1] = bitmap.coverage[y * bitmap.width + x];
+        }
+    }
+    const Vec2 size(picture.width, picture.height);
+    const Vec2 lowerLeft(bitmap.left - kRim, bitmap.top + kRim - picture.height);
+    return {std::make_unique<Texture>(std::move(picture)),
+            {lowerLeft / Vec2(pixelSize), (lowerLeft + size) / Vec2(pixelSize)}};
 }
 
-int GlyphAtlas::PixelSizeFor(float screenPixels) {
+}  // namespace
+
+GlyphCache& GlyphCache::Shared() {
+    static GlyphCache cache;
+    return cache;
+}
+
+int GlyphCache::PixelSizeFor(float screenPixels) {
     const float wanted = std::max(screenPixels, std::min(screenPixels * kOversampling, kOversampledUpTo));
     for (const int size : kPixelSizes)
         if (static_cast<float>(size) >= wanted) return size;
     return std::end(kPixelSizes)[-1];
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Find(const Key& key) {
+const GlyphCache::Glyph& GlyphCache::Find(const Key& key) {
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    if (glyphs_.size() >= kMostGlyphs) overflowed_ = std::exchange(glyphs_, {});
 
     GlyphBitmap bitmap = Font::Get(key.weight).Rasterise(key.code, key.pixelSize);
     if (bitmap.coverage.empty()) return glyphs_[key];
     if (key.growth > 0) bitmap = Grown(bitmap, static_cast<float>(std::min(key.growth, key.pixelSize)) / 2);
-    const Glyph glyph = Insert(bitmap, key.pixelSize);
-    return glyphs_[key] = glyph;
-}
-
-GlyphAtlas::Glyph GlyphAtlas::Insert(const GlyphBitmap& bitmap, int pixelSize) {
-    Bitmap patch = ClearBitmap(bitmap.width + 2 * kRim, bitmap.height + 2 * kRim);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const int pixel = (y + kRim) * patch.width + x + kRim;
-            patch.rgba[(pixel + 1) * kChannels - 1] = bitmap.coverage[y * bitmap.width + x];
-        }
-    }
-
-    if (shelfX_ + patch.width > kPageSize) {
-        shelfX_ = 0;
-        shelfY_ += std::exchange(shelfHeight_, 0);
-    }
-    if (!page_ || shelfY_ + patch.height > kPageSize) StartPage();
-    page_->Write(shelfX_, shelfY_, patch);
-
-    const Vec2 place(shelfX_, shelfY_);
-    const Vec2 size(patch.width, patch.height);
-    const Vec2 lowerLeft(bitmap.left - kRim, bitmap.top + kRim - patch.height);
-    shelfX_ += patch.width;
-    shelfHeight_ = std::max(shelfHeight_, patch.height);
-    return {page_.get(),
-            {place / Vec2(kPageSize), (place + size) / Vec2(kPageSize)},
-            {lowerLeft / Vec2(pixelSize), (lowerLeft + size) / Vec2(pixelSize)}};
-}
-
-void GlyphAtlas::StartPage() {
-    fullPage_ = std::exchange(page_, std::make_unique<Texture>(ClearBitmap(kPageSize, kPageSize)));
-    glyphs_.clear();
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    return glyphs_[key] = GlyphOf(bitmap, key.pixelSize);
 }
 
 }  // namespace hk

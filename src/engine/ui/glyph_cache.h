@@ -10,8 +10,8 @@
 
 namespace hk {
 
-/// The texture that all text is drawn from. Glyphs are rasterised, white, when they are first asked for.
-class GlyphAtlas {
+/// The pictures that all text is drawn from. Glyphs are rasterised, white, when they are first asked for.
+class GlyphCache {
 public:
     struct Key {
         FontWeight weight;
@@ -25,31 +25,24 @@ public:
 
     struct Glyph {
         /// None for a glyph without ink.
-        const Texture* texture = nullptr;
-        Rect uv;
+        std::unique_ptr<Texture> texture;
         /// Around the pen, in font sizes.
         Rect bounds;
     };
 
-    static GlyphAtlas& Shared();
+    static GlyphCache& Shared();
 
     /// The size to rasterise at for text that is `screenPixels` high. There are few such sizes, so text that
     /// grows or shrinks adds few glyphs, and small text is oversampled, so it stays sharp between pixels.
     static int PixelSizeFor(float screenPixels);
 
-    Glyph Find(const Key& key);
+    /// Good until the frame has been drawn.
+    const Glyph& Find(const Key& key);
 
 private:
-    Glyph Insert(const GlyphBitmap& bitmap, int pixelSize);
-    void StartPage();
-
     std::map<Key, Glyph> glyphs_;
-    std::unique_ptr<Texture> page_;
-    /// The page before is kept because the frame in which it filled up still draws from it.
-    std::unique_ptr<Texture> fullPage_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    /// The glyphs before the cache last overflowed, which that frame still draws.
+    std::map<Key, Glyph> overflowed_;
 };
 
 }  // namespace hk
