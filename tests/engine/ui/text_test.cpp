@@ -52,12 +52,18 @@ TEST(RichText, TagsNestAndLastUntilClosed) {
 }
 
 TEST(TextLayout, WrapsAtBlanksAndSplitsOnlyWhatFitsNoLine) {
-    const TextFormat wrapping{.wrap = true};
+    const TextFormat wrapping{.align = Align::Left, .wrap = true};
     const float width = LayOut("hold the", wrapping, {1000, 1000}).size.x;
     EXPECT_EQ(Lines(LayOut("hold the gate", wrapping, {width, 1000})), "hold the |gate");
     EXPECT_EQ(Lines(LayOut("hold the gate", wrapping, {width - 1, 1000})), "hold |the gate");
     EXPECT_EQ(Lines(LayOut("a\n\nb", {}, {1000, 1000})), "a\n|\n|b");
     EXPECT_EQ(Lines(LayOut("abc", wrapping, {0, 1000})), "a|b|c");
+}
+
+TEST(TextLayout, CentredTextStrandsNoWordOnItsLastLine) {
+    const TextFormat centred{.wrap = true};
+    const float width = LayOut("hold the gate till", centred, {1000, 1000}).size.x;
+    EXPECT_EQ(Lines(LayOut("hold the gate till dawn", centred, {width, 1000})), "hold the gate |till dawn");
 }
 
 TEST(TextLayout, ShrinksUntilItFitsButNoFurtherThanAllowed) {
