@@ -345,7 +345,8 @@ void BuildEnemy(Object& root, const Kind& kind, const EnemyDatabase& entry) {
 /// About as large for every kind, though a big enemy still looks bigger than a small one.
 void BuildPreview(Object& root, const Kind& kind, const EnemyDatabase& entry) {
     Object& model = root.AddChild("Model");
-    model.transform().SetLocalScale(std::pow(kind.width, -0.6f) * (kind.rank == Rank::common ? 0.9f : 0.72f));
+    model.transform().SetLocalScale(std::pow(kind.width, -0.45f) *
+                                    (kind.rank == Rank::common ? 0.88f : 0.68f));
     model.Add<Skeleton>(RigOf(entry), DrawOrder::kUnit, "run").realTime = true;
 }
 

@@ -36,7 +36,7 @@ Color FloorColor(TowerID towerID) {
         case TowerID::fire: return Color::Hex(0xff7a66);
         case TowerID::pollute: return Color::Hex(0xc2f25a);
         case TowerID::trap: return Color::Hex(0x6fe8c8);
-        case TowerID::dynamite: return Color::Hex(0xffa6c4);
+        case TowerID::dynamite: return Color::Hex(0x948cc4);
         default: return Color::Hex(0xffb060);
     }
 }
