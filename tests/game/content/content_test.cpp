@@ -78,12 +78,8 @@ protected:
         for (const std::string& file : Assets::List("audio", ".ogg")) sounds.names.insert(LastPartOf(file));
         for (const std::string& file : Assets::List("rigs", ".json"))
             rigs.names.insert(std::filesystem::path(file).lexically_relative("rigs").replace_extension());
-        ReadData("sprites.json", [this](const Data& pages) {
-            pages.AllowUnknownKeys();
-            for (const Data& page : pages.Items()) {
-                for (const Data& sprite : page["sprites"].Items())
-                    sprites.names.insert(sprite["name"].As<std::string>());
-            }
+        ReadData("sprites.json", [this](const Data& manifest) {
+            for (const Data& row : manifest.Items()) sprites.names.insert(row.At(0).As<std::string>());
         });
     }
 

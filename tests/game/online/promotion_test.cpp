@@ -16,7 +16,7 @@ namespace {
 class PromotionTest : public OnlineTest {
 protected:
     PromotionTest() {
-        Serve("/picture", Assets::ReadText(Assets::List("pictures", ".png").at(0)));
+        Serve("/picture", Assets::ReadText(Assets::List("art/pictures", ".png").at(0)));
         Serve("/garbage", "no picture");
         Serve("/empty", "");
         Serve("/page", "<html><!DOCTYPE html>");
