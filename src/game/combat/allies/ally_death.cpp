@@ -34,7 +34,8 @@ Routine Ally_Destroyed::IEDie() {
     if (!stateDie.empty()) {
         const auto* animate = object().GetInChildren<BaseAnimate>();
         const float duration = animate->SetAnimation(stateDie, Track::kAllyDeath, false).duration();
-        co_await Seconds(duration - kSmokeLead);
+        // Even a wait of nothing lasts a frame, and a fall shorter than the lead has none to spare.
+        if (duration > kSmokeLead) co_await Seconds(duration - kSmokeLead);
         PoolingManager::GetObjectPooled("SmokeHero", position());
         co_await Seconds(kLyingTime);
     }
