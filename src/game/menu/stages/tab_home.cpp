@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kDefeatsBeforeNotice = 3;
 
+/// A tower at its highest rank costs nothing more, and has nothing more to offer either.
 bool CanAffordTowerUpgrade() {
     return std::ranges::any_of(ResourcesData::GetTowerDatabases(), [](const TowerDatabase* tower) {
-        return tower->unlocked() && tower->priceUpgrade() <= GameDatas::Crystal();
+        return tower->unlocked() && !tower->isMaxRank() && tower->priceUpgrade() <= GameDatas::Crystal();
     });
 }
 
