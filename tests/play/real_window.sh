@@ -8,6 +8,8 @@ data=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill "$game" 2>/dev/null; rm -rf "$data"' EXIT
 fail() { echo "$1" >&2 && exit 1; }
+# Under the address sanitizer, the leak checker cannot stop the GL driver's threads at exit, and crashes.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/heartkeep" --data-dir "$data" 2>&1) && fail "It ran without a display"
 [[ $refusal == *"no display"* ]] || fail "Without a display it said: $refusal"
