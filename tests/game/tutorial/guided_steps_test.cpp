@@ -7,6 +7,7 @@
 #include "game/battle/map/map.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/towers/tower_point.h"
+#include "game/battle/towers/upgrader_table.h"
 #include "game/combat/core/hit.h"
 #include "game/combat/core/object_init.h"
 #include "game/combat/enemies/enemy_motor.h"
@@ -47,6 +48,25 @@ TEST_F(GuidedSteps, TowerLessonsThatCannotBeDoneEndAtOnce) {
     while (!point().data()->IsMaxLevel()) point().Upgrade();
     EXPECT_FALSE(towers().UpgradeTower(pointName()).running()) << "the highest level";
     ExpectNothingHeld();
+}
+
+TEST_F(GuidedSteps, NoOtherMenuCanOpenWhileTheUpgradeLessonFliesIn) {
+    TowerPoint& other = *TowerPointManager::GetTowerPoints().back();
+    for (TowerPoint* each : {&point(), &other})
+        each->Build(*ResourcesData::GetTowerDatabase(TowerID::archer));
+    TowerUpgraderTable& menu = *towers().upgraderTable;
+    menu.Setup(&other);
+
+    const RoutineHandle lesson = towers().UpgradeTower(pointName());
+    EXPECT_FALSE(menu.towerPoint) << "a menu stays where it opened, so it must close before the flight";
+    EXPECT_FALSE(other.IsInteractable());
+    EXPECT_FALSE(point().IsInteractable());
+    EXPECT_EQ(TimeGame::TimeTutorial(), 0);
+
+    Wait(5);
+    ASSERT_TRUE(lesson.running());
+    EXPECT_TRUE(point().IsInteractable()) << "the view has arrived";
+    EXPECT_FALSE(other.IsInteractable());
 }
 
 TEST_F(GuidedSteps, SellingTheBarracksEndsTheSoldiersLesson) {
