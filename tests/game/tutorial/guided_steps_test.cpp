@@ -93,6 +93,24 @@ TEST_F(GuidedSteps, TheSkillLessonNeedsAnEnemyAndAHeroOnHisFeet) {
     ExpectNothingHeld();
 }
 
+TEST_F(GuidedSteps, TheSkillIsShownCastAtTheToughestEnemyAndOfEqualsTheOneFurthestOn) {
+    const auto enemy = [](EnemyID id, float startDistance) -> Object& {
+        Object& enemy = GamePlay_SpawnEnemies::Instance->CreateEnemy(id);
+        enemy.Require<ObjectInit>().InitObject();
+        enemy.Require<Enemy_Motor>().SetPath(Map::GetPaths(WayType::road).front(), 0, startDistance);
+        return enemy;
+    };
+    enemy(EnemyID::enemy1, 0);
+    Object& ahead = enemy(EnemyID::enemy1, 6);
+    enemy(EnemyID::enemy1, 3);
+    enemy(EnemyID::enemy2, 9);
+    Step();
+
+    heroes().UseSkill(0);
+    EXPECT_EQ(TimeGame::TimeTutorial(), 0);
+    EXPECT_LT(Distance(heroes().hand->to(), Spot::InField(ahead)()), 0.01f);
+}
+
 TEST_F(GuidedSteps, TheHandDragsInRealTimeAndTurnsAwayFromTheRightSide) {
     Hand& hand = *heroes().hand;
     TimeGame::SetTimeTutorial(0);
