@@ -41,6 +41,22 @@ tap BoardIntroduceHero/Continue
 follow 5
 END
 
+stage=1 done=22
+play <<'END'
+# Playing again while the view flies in to the upgrade and time stands still.
+battle 1 normal
+follow 21
+lesson
+follow
+expect timeScale == 0
+tap Pause
+tap PlayAgain
+tap Ok
+wait 2
+expect wave == 1
+campaign 1
+END
+
 stage=2 done=5
 play --data-dir "$data" <<'END'
 start

@@ -64,7 +64,7 @@ CharacterTalk& AddCharacterTalk(Object& layer, std::string name, HeroID speaker,
     if (modal) kit::Dim(root, 0.35f).Add<Button>().OnClick(talk, &CharacterTalk::Next).pressedScale = 1;
 
     auto slide = kit::Box(kit::Box(root, "Anchor").Pin(Align::Bottom, 0, 330), "Slide");
-    kit::Picture(slide, hero.preview, {380, 380}).At(-310, 320);
+    kit::Picture(slide, hero.preview, {380, 380}).At(-340, 250);
     auto bubble = kit::Card(slide, {1020, 290}).Named("TalkBubble");
     kit::Tappable(bubble).OnClick(talk, &CharacterTalk::Next);
     kit::Tag(bubble, "Speaker", hero.heroName, kit::Blue, {230, 68}).root.Pin(Align::Top, -10, 0);

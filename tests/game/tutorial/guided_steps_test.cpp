@@ -7,6 +7,7 @@
 #include "game/battle/map/map.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/towers/tower_point.h"
+#include "game/battle/towers/upgrader_table.h"
 #include "game/combat/core/hit.h"
 #include "game/combat/core/object_init.h"
 #include "game/combat/enemies/enemy_motor.h"
@@ -49,6 +50,25 @@ TEST_F(GuidedSteps, TowerLessonsThatCannotBeDoneEndAtOnce) {
     ExpectNothingHeld();
 }
 
+TEST_F(GuidedSteps, NoOtherMenuCanOpenWhileTheUpgradeLessonFliesIn) {
+    TowerPoint& other = *TowerPointManager::GetTowerPoints().back();
+    for (TowerPoint* each : {&point(), &other})
+        each->Build(*ResourcesData::GetTowerDatabase(TowerID::archer));
+    TowerUpgraderTable& menu = *towers().upgraderTable;
+    menu.Setup(&other);
+
+    const RoutineHandle lesson = towers().UpgradeTower(pointName());
+    EXPECT_FALSE(menu.towerPoint) << "a menu stays where it opened, so it must close before the flight";
+    EXPECT_FALSE(other.IsInteractable());
+    EXPECT_FALSE(point().IsInteractable());
+    EXPECT_EQ(TimeGame::TimeTutorial(), 0);
+
+    Wait(5);
+    ASSERT_TRUE(lesson.running());
+    EXPECT_TRUE(point().IsInteractable()) << "the view has arrived";
+    EXPECT_FALSE(other.IsInteractable());
+}
+
 TEST_F(GuidedSteps, SellingTheBarracksEndsTheSoldiersLesson) {
     point().Build(*ResourcesData::GetTowerDatabase(TowerID::trooper));
     const RoutineHandle lesson = towers().MoveSoldierTo(pointName(), {0, 0});
@@ -71,6 +91,24 @@ TEST_F(GuidedSteps, TheSkillLessonNeedsAnEnemyAndAHeroOnHisFeet) {
     heroes().UseSkill(0);
     heroes().UseSkill(1);
     ExpectNothingHeld();
+}
+
+TEST_F(GuidedSteps, TheSkillIsShownCastAtTheToughestEnemyAndOfEqualsTheOneFurthestOn) {
+    const auto enemy = [](EnemyID id, float startDistance) -> Object& {
+        Object& enemy = GamePlay_SpawnEnemies::Instance->CreateEnemy(id);
+        enemy.Require<ObjectInit>().InitObject();
+        enemy.Require<Enemy_Motor>().SetPath(Map::GetPaths(WayType::road).front(), 0, startDistance);
+        return enemy;
+    };
+    enemy(EnemyID::enemy1, 0);
+    Object& ahead = enemy(EnemyID::enemy1, 6);
+    enemy(EnemyID::enemy1, 3);
+    enemy(EnemyID::enemy2, 9);
+    Step();
+
+    heroes().UseSkill(0);
+    EXPECT_EQ(TimeGame::TimeTutorial(), 0);
+    EXPECT_LT(Distance(heroes().hand->to(), Spot::InField(ahead)()), 0.01f);
 }
 
 TEST_F(GuidedSteps, TheHandDragsInRealTimeAndTurnsAwayFromTheRightSide) {

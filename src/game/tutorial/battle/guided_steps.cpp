@@ -164,7 +164,11 @@ void GamePlay_Tutorial_HeroHandle::UseSkill(int slotIndex) {
 
     HeroUISkill& button = HeroSpawner::Instance->GetHeroItem(slotIndex)->skillItem();
     button.SetMaxSkill();
-    const Enemy_Data* toughest = std::ranges::max(enemies, {}, &Enemy_Data::hpMax);
+    // Of equals, the one furthest on, which has left the entrance and the bars above it.
+    const Enemy_Data* toughest = std::ranges::max(enemies, {}, [](const Enemy_Data* enemy) {
+        const auto* motor = enemy->Get<Enemy_Motor>();
+        return std::pair(enemy->hpMax(), motor ? -motor->distanceExit() : 0.0f);
+    });
     hand->SetPoints(button.object(), Spot::InField(toughest->position()), button.object());
     description->Show(Text("describe_tutorial_use_skill_hero"), button.position(), kToTheRight);
 }

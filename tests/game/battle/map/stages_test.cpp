@@ -41,16 +41,39 @@ Lane Walk(const Lane& lane) {
     return steps;
 }
 
-/// How long a wave on normal takes to enter the map, at the least.
-float SpawnSeconds(int stage, int wave) {
+struct Entry {
+    float seconds;
+    EnemyID enemy;
+};
+
+/// When each enemy of a wave on normal comes onto the map, three abreast.
+std::vector<Entry> Entries(int stage, int wave) {
+    constexpr int kAbreast = 3;
     const auto& groups =
         ResourcesData::GetDataSpawnEnemy(stage, GameLevel::normal)->waves.at(wave - 1).groups;
-    float seconds = -groups.front().timeSpawnGroup - groups.front().timeSpawn;
+    std::vector<Entry> entries;
+    float seconds = 0;
     for (const auto& group : groups) {
-        const int rows = (group.count + 2) / 3;
-        seconds += group.timeSpawnGroup + static_cast<float>(rows) * group.timeSpawn;
+        for (int i = 0; i < group.count; ++i) {
+            if (!entries.empty()) {
+                seconds += (i == 0 ? group.timeSpawnGroup : 0) + (i % kAbreast == 0 ? group.timeSpawn : 0);
+            }
+            entries.push_back({seconds, group.enemyID});
+        }
     }
-    return seconds;
+    return entries;
+}
+
+/// The hit points that come onto the map in the few seconds before that moment of a wave, and that no
+/// defence of the early stages can take down at once.
+float FreshHitPoints(int stage, int wave, float moment) {
+    constexpr float kFreshSeconds = 3;
+    float hitPoints = 0;
+    for (const Entry& entry : Entries(stage, wave)) {
+        if (entry.seconds < moment && entry.seconds >= moment - kFreshSeconds)
+            hitPoints += ResourcesData::GetEnemyDatabase(entry.enemy)->record().maxHp;
+    }
+    return hitPoints;
 }
 
 class StagesTest : public GameTest {
@@ -183,12 +206,14 @@ TEST_F(StagesTest, TheGuidedStagesHoldWhatTheirGuidesPointAt) {
     EXPECT_TRUE(HeroCanReach(ObjectInMap::GetObject("PosTutorialHero").position()));
     ASSERT_TRUE(layout.statue);
     EXPECT_GE(ResourcesData::GetDataSpawnEnemy(1, GameLevel::normal)->waves.size(), 5U);
-    // The statue's hero is taught his skill on live enemies, and so is the first item.
-    EXPECT_GE(SpawnSeconds(1, layout.statue->waveAction), 45);
+    // The statue's hero is taught his skill on live enemies, about 45 s into its wave, and the first item
+    // 15 s into the eighth wave of stage 4, however well the player defends.
+    EXPECT_GE(Entries(1, layout.statue->waveAction).back().seconds, 45);
 
     Load(4);
     EXPECT_TRUE(FindTowerPoint("TowerPoint_Meadow (5)"));
-    EXPECT_GE(SpawnSeconds(4, 8), 15);
+    constexpr float kToughPack = 400;
+    EXPECT_GE(FreshHitPoints(4, 8, 15), kToughPack);
 }
 
 }  // namespace
