@@ -5,6 +5,7 @@
 #include "game/combat/allies/evolution.h"
 #include "game/combat/allies/move_markers.h"
 #include "game/combat/core/target_catcher.h"
+#include "game/combat/heroes/farios.h"
 #include "game/combat/heroes/hero_hell_fire.h"
 #include "game/combat/heroes/hero_skill.h"
 #include "game/combat/heroes/skill_markers.h"
@@ -265,6 +266,30 @@ TEST_F(Heroes, FariosStunsAndSpreadsHisArrowsOnlyInRapidFire) {
     EXPECT_GE(second.hits.size(), 5U);
     EXPECT_TRUE(third.hits.empty());
     EXPECT_TRUE(Eventually([&] { return AffectOf(target).IsStun(); }));
+}
+
+TEST_F(Heroes, FariosStabsWhatComesTooCloseWithoutLoosingAnArrow) {
+    const auto& farios = AddHero(HeroID::farios, 30).Require<Farios_Attack>();
+    const auto& bow = *farios.object().GetInChildren<BaseAnimate>();
+    TrainingPost& close = AddPost({0, -0.95f});
+    for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
+        Step();
+        ASSERT_FALSE(bow.IsAnimation(farios.stateAttackRange, Track::kAttack));
+        ASSERT_TRUE(All("ArrowFarios").empty());
+    }
+    EXPECT_FALSE(close.hits.empty());
+}
+
+TEST_F(Heroes, FariossRapidFireWaitsForOtherSpeedUpsToEnd) {
+    auto& farios = AddHero(HeroID::farios, 30).Require<Base_Affect>();
+    AddPost({0, 2});
+    constexpr float kHaste = 2;
+    farios.AttackSpeedup(kHaste, 30);
+    for (int frame = 0; frame < 20 * Time::kFramesPerSecond; ++frame) {
+        Step();
+        ASSERT_EQ(farios.intensityAttackSpeedup(), kHaste);
+    }
+    EXPECT_TRUE(Eventually([&] { return farios.intensityAttackSpeedup() > kHaste; }));
 }
 
 TEST_F(Heroes, EachOfVokasSlashesHitsOnce) {
