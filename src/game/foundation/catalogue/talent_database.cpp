@@ -60,6 +60,9 @@ std::unique_ptr<TalentDatabase> ReadSummon(const Data& row) {
 std::unique_ptr<TalentDatabase> ReadItem(const Data& row) {
     auto talent = std::make_unique<TalentDatabase_item>();
     row.Field("itemID", talent->itemID);
+    // The talent's name is its item's, so the item has to be in the catalogue.
+    if (!ResourcesData::GetItemDatabase(talent->itemID))
+        row["itemID"].Fail(Format("the catalogue has no \"{0}\"", talent->itemID));
     return talent;
 }
 

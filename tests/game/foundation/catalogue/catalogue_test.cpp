@@ -83,6 +83,9 @@ TEST_F(CatalogueTest, BadRowsAreRefusedByFileAndKeyAndUnbuiltUnitsAreComingSoon)
     EXPECT_THAT([] { Parse<DataSpawnEnemy>(R"([[{"enemyID": "enemy99"}]])"); },
                 testing::ThrowsMessage<AssetError>(AllOf(HasSubstr("rows.json"), HasSubstr("enemyID"))));
     EXPECT_THROW(Parse<DataSpawnEnemy>("[[]]"), AssetError);
+    EXPECT_THAT(
+        [] { Parse<std::unique_ptr<TalentDatabase>>(R"({"talentID": "item_bomb", "itemID": "none"})"); },
+        testing::ThrowsMessage<AssetError>(HasSubstr("itemID")));
     EXPECT_TRUE(
         Parse<std::unique_ptr<HeroDatabase>>(R"({"heroID": "hero7", "heroName": "?", "priceUnlock": 0})")
             ->commingSoon());
