@@ -13,12 +13,22 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 raises these inside the standard library's own strings and vectors when optimising.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
-    # A vector of two floats is as cheap to copy as to refer to.
-    add_compile_options(-Wno-range-loop-construct)
 endif()
+# A vector of two floats is as cheap to copy as to refer to.
+add_compile_options(-Wno-range-loop-construct)
 
 if(HEARTKEEP_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(HEARTKEEP_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzzers need clang: use the fuzz preset")
+    endif()
+    # Everything is instrumented for coverage; only the fuzzers themselves link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

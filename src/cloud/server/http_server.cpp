@@ -28,8 +28,10 @@ Request ReadRequest(Operation operation, const httplib::Request& http) {
     return request;
 }
 
-Answer Ask(const Database& database, const httplib::Request& http) {
-    const auto operation = OperationNamed(http.matches[1].str());
+}  // namespace
+
+Answer Serve(const Database& database, std::string_view operationName, const httplib::Request& http) {
+    const auto operation = OperationNamed(operationName);
     if (!operation) return {Status::Invalid, "there is no such operation"};
 
     Answer answer = database.Handle(FromAuthorization(http.get_header_value("Authorization")),
@@ -41,6 +43,8 @@ Answer Ask(const Database& database, const httplib::Request& http) {
     }
     return answer;
 }
+
+namespace {
 
 /// The size limit holds only for a body whose length is declared and that does not unpack into more.
 bool HasPlainBody(const httplib::Request& http) {
@@ -82,7 +86,7 @@ public:
             return HandlerResponse::Handled;
         });
         Post("/v1/([a-z-]{1,16})", [&database](const httplib::Request& http, httplib::Response& response) {
-            const Answer answer = Ask(database, http);
+            const Answer answer = Serve(database, http.matches[1].str(), http);
             response.status = static_cast<int>(answer.status);
             response.set_content(answer.text, answer.Succeeded() ? kJsonType : kTextType);
         });

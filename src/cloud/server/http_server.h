@@ -2,11 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
+
+#include "cloud/protocol.h"
+
+namespace httplib {
+struct Request;
+}
 
 namespace hk::cloud {
 
 class Database;
+
+/// Answers one request for `/v1/OPERATION` as the server does, whatever the request holds.
+Answer Serve(const Database& database, std::string_view operationName, const httplib::Request& http);
 
 /// Serves a database over HTTP for as long as it lives. docs/cloud.md describes the requests.
 class HttpServer {

@@ -1,6 +1,8 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <SDL_image.h>
 #include <png.h>
@@ -26,7 +28,32 @@ Bitmap DecodePng(std::string_view bytes) {
     return bitmap;
 }
 
+/// The width and height that a JPEG's frame header declares, so that a huge picture is refused before it is
+/// decoded: a few hundred bytes can ask for gigabytes. None when there is no frame header.
+std::optional<std::pair<int, int>> JpegSize(std::string_view bytes) {
+    const auto at = [&](std::size_t index) { return static_cast<unsigned char>(bytes[index]); };
+    const auto word = [&](std::size_t index) { return at(index) << 8 | at(index + 1); };
+    constexpr std::size_t kFrameHeaderEnd = 9;  // marker, length, precision, height, width
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    for (std::size_t segment = 2; segment + kFrameHeaderEnd <= bytes.size();) {
+        if (at(segment) != 0xFF) return std::nullopt;
+        const unsigned char marker = at(segment + 1);
+        if (marker == 0xFF) {
+            ++segment;  // a fill byte
+            continue;
+        }
+        // The start-of-frame markers, all but the three that mean something else.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            return std::pair(word(segment + 7), word(segment + 5));
+        }
+        segment += 2 + static_cast<std::size_t>(word(segment + 2));
+    }
+    return std::nullopt;
+}
+
 Bitmap DecodeJpeg(std::string_view bytes) {
+    const auto size = JpegSize(bytes);
+    if (!size || std::max(size->first, size->second) > kLargestSide) return {};
     const SdlPtr<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const SdlPtr<SDL_Surface> decoded(stream && IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
                                                                         : nullptr);

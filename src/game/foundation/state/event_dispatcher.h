@@ -72,19 +72,23 @@ void AddListener(EventID eventID, const Referable& owner, std::function<void(con
 /// `action` is a method of `owner` or a lambda, and takes a `const EventPayload&` or nothing.
 template <class Owner, class Listener>
 void AddEvent(EventID eventID, Owner& owner, Listener action) {
-    AddListener(eventID, owner, [&owner, action]([[maybe_unused]] const EventPayload& payload) {
-        if constexpr (std::is_member_function_pointer_v<Listener>) {
+    if constexpr (std::is_member_function_pointer_v<Listener>) {
+        AddListener(eventID, owner, [&owner, action]([[maybe_unused]] const EventPayload& payload) {
             if constexpr (std::invocable<Listener, Owner&>) {
                 (owner.*action)();
             } else {
                 (owner.*action)(payload);
             }
-        } else if constexpr (std::invocable<Listener>) {
-            action();
-        } else {
-            action(payload);
-        }
-    });
+        });
+    } else {
+        AddListener(eventID, owner, [action]([[maybe_unused]] const EventPayload& payload) {
+            if constexpr (std::invocable<Listener>) {
+                action();
+            } else {
+                action(payload);
+            }
+        });
+    }
 }
 
 /// Removes the listener that `owner` added last for this event.

@@ -56,6 +56,10 @@ void BuildNode(Object& root) {
 
 }  // namespace
 
+std::vector<LinkStruct> ReadLinks(std::string_view json) {
+    return JsonParse::FromJson<std::vector<LinkStruct>>(json).value_or(std::vector<LinkStruct>{});
+}
+
 void BannerItem::Setup(const LinkStruct& link) {
     LoadImage(link.imageUrl);
     storeLink_ = link.storeLink;
@@ -114,7 +118,7 @@ void HolvaneMoreGame::OnSettingLoaded(const platform::HttpResponse* response) {
     loadingObj->SetActive(false);
     if (!object().activeInHierarchy()) return;
     if (!response) return object().SetActive(false);
-    Setup(JsonParse::FromJson<std::vector<LinkStruct>>(response->body).value_or(std::vector<LinkStruct>{}));
+    Setup(ReadLinks(response->body));
 }
 
 void HolvaneMoreGame::Setup(const std::vector<LinkStruct>& links) {

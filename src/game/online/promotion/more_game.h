@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -22,6 +23,9 @@ struct LinkStruct {
     std::string imageUrl;
     std::string storeLink;
 };
+
+/// The list as the web has it; empty when it is malformed.
+std::vector<LinkStruct> ReadLinks(std::string_view json);
 
 /// One game's banner. It shows its indicator for as long as it has no picture.
 class BannerItem final : public Component {

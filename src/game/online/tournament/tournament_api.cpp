@@ -85,6 +85,25 @@ struct Download {
 
 }  // namespace
 
+std::optional<TournamentSetup> ReadSetup(std::string_view json, TournamentType type) {
+    const auto setup = JsonParse::FromJson<TournamentSetup>(json);
+    return setup ? setup->Playable(type) : std::nullopt;
+}
+
+PlayerDatas ReadPlayerDatas(std::string_view json) {
+    return ParsePlayers<PlayerRankStruct>(DataSnapshot{std::string(json)});
+}
+
+PlayerTops ReadPlayerTops(std::string_view json) {
+    return ParseRecords<int>(DataSnapshot{std::string(json)});
+}
+
+std::optional<PlayerRankStruct> ReadPlayerData(std::string_view json, std::string_view id) {
+    auto record = JsonParse::FromJson<PlayerRankStruct>(json);
+    if (record) record->id = id;
+    return record;
+}
+
 void CheckServer(OnDone callback) {
     CloudDatabaseManager::DownloadDatabase(Format("{0}activate", tournamentPath),
                                            Busy([callback](const Snapshot& snapshot) {
@@ -98,8 +117,8 @@ void DownloadData(TournamentType type, Callback<TournamentData> callback) {
 
 void LoadSetup(TournamentType type, Callback<std::optional<TournamentSetup>> callback) {
     CloudDatabaseManager::DownloadDatabase(SetupPath(type), Busy([type, callback](const Snapshot& snapshot) {
-                                               const auto setup = ParseRecord<TournamentSetup>(snapshot);
-                                               Call(callback, setup ? setup->Playable(type) : std::nullopt);
+                                               Call(callback, snapshot ? ReadSetup(snapshot->json, type)
+                                                                       : std::nullopt);
                                            }));
 }
 
@@ -108,14 +127,14 @@ void LoadPlayerDatas(TournamentType type, Callback<std::optional<PlayerDatas>> c
         CloudDatabaseManager::GetReference(ResultsPath(type)).OrderByChild("wave").LimitToLast(kRankingSize);
     CloudDatabaseManager::DownloadQuery(
         best, Busy([callback](const Snapshot& snapshot) {
-            Call(callback, snapshot ? std::optional(ParsePlayers<PlayerRankStruct>(snapshot)) : std::nullopt);
+            Call(callback, snapshot ? std::optional(ReadPlayerDatas(snapshot->json)) : std::nullopt);
         }));
 }
 
 void LoadPlayerTops(TournamentType type, Callback<std::optional<PlayerTops>> callback) {
     CloudDatabaseManager::DownloadDatabase(
         PlacesPath(type), Busy([callback](const Snapshot& snapshot) {
-            Call(callback, snapshot ? std::optional(ParseRecords<int>(snapshot)) : std::nullopt);
+            Call(callback, snapshot ? std::optional(ReadPlayerTops(snapshot->json)) : std::nullopt);
         }));
 }
 
@@ -124,9 +143,7 @@ void LoadMineData(TournamentType type, Callback<MineData> callback) {
     const auto path = RecordPath(ResultsPath(type), id);
     if (!path) return Call(callback, MineData{});
     CloudDatabaseManager::DownloadDatabase(*path, Busy([id, callback](const Snapshot& snapshot) {
-        MineData mine{ParseRecord<PlayerRankStruct>(snapshot), !snapshot};
-        if (mine.record) mine.record->id = id;
-        Call(callback, mine);
+        Call(callback, MineData{snapshot ? ReadPlayerData(snapshot->json, id) : std::nullopt, !snapshot});
     }));
 }
 

@@ -23,6 +23,13 @@ struct MineData {
     bool failed = false;
 };
 
+// What the records that those calls download hold. Whatever cannot be read is left out, and a season that
+// this build cannot play reads as none.
+std::optional<TournamentSetup> ReadSetup(std::string_view json, TournamentType type);
+PlayerDatas ReadPlayerDatas(std::string_view json);
+PlayerTops ReadPlayerTops(std::string_view json);
+std::optional<PlayerRankStruct> ReadPlayerData(std::string_view json, std::string_view id);
+
 /// Whether the operator's switch is on; false without an answer.
 void CheckServer(OnDone callback);
 /// The season, the best 50 results and the player's own, and the places; all without banned players.

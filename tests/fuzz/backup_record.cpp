@@ -1,0 +1,28 @@
+// A backup comes back from the cloud, where anybody may have written it: it is restored whole or not at
+// all, and the game then reads its own defaults wherever the record holds nonsense.
+
+#include "fuzz/fuzz_target.h"
+#include "game/foundation/state/json_parse.h"
+#include "game/foundation/state/save_prefs.h"
+#include "game/online/backup/backup_struct.h"
+#include "platform/services.h"
+
+HEARTKEEP_FUZZ_TARGET(backup_record) {
+    using namespace hk;
+    fuzz::Game();
+    // When the player last backed up, which the backup board shows.
+    JsonParse::FromJson<DateTime>(input);
+
+    const auto record = BackupStruct::FromJson(input);
+    if (!record || record->keysInt.empty()) return;
+    record->ForceData();
+    // Numbers are kept as floats, which hold every whole number up to 2^24.
+    constexpr int kExact = 1 << 24;
+    for (const auto& [key, value] : record->keysInt) {
+        if (value >= -kExact && value <= kExact) fuzz::Check(SavePrefs::GetInt(key) == value);
+    }
+    fuzz::ReadWholeSave();
+
+    const auto again = BackupStruct::FromJson(record->ToJson());
+    fuzz::Check(again && again->keysInt == record->keysInt && again->keysString == record->keysString);
+}
