@@ -36,6 +36,9 @@ public:
     /// False when the disk refused (it is full, say): the writes stay pending for the next call.
     bool Commit();
 
+    /// Every entry, as reads see it, in key order.
+    const std::map<std::string, Value, std::less<>>& entries() const { return entries_; }
+
     /// Where the damaged file that was found at the opening now lies.
     const std::optional<std::filesystem::path>& damagedFile() const { return damagedFile_; }
 

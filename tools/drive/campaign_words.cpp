@@ -38,7 +38,9 @@ void SetLineups(const Arguments& names) {
 
 void AddCampaignWords(Script& script, Player& player) {
     script.AddCommand("campaign STAGE", [&](const Arguments& args) {
-        Campaigner(player).PlayThrough(static_cast<int>(ToNumber(args[0])));
+        // "next" is the stage that the player is to win next.
+        Campaigner(player).PlayThrough(args[0] == "next" ? GameDatas::StageCurrent()
+                                                         : static_cast<int>(ToNumber(args[0])));
     });
     script.AddCommand("strength RANK LEVEL", [](const Arguments& args) {
         SetStrength(static_cast<int>(ToNumber(args[0])), static_cast<int>(ToNumber(args[1])));

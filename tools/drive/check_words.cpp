@@ -40,6 +40,8 @@ void AddCheckWords(Script& script, Player& player) {
     script.AddCommand("print VALUE...", [&](const Arguments& args) {
         for (const std::string& name : args) fmt::print("{}={}\n", name, script.Read(name));
     });
+    script.AddCommand("journal FILE", [&](const Arguments& args) { player.Journal(args[0]); });
+    script.AddValue("saveDigest", [](const std::string&) { return Player::SaveDigest(); });
     script.AddValue("time", [](const std::string&) { return fmt::format("{:.2f}", Time::realNow()); });
 }
 

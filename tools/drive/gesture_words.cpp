@@ -1,9 +1,13 @@
 // Words that touch the screen or look at it.
 
+#include <set>
+
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "drive/script.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer.h"
 #include "engine/input/raycast.h"
 #include "engine/render/camera.h"
 
@@ -37,14 +41,36 @@ Vec2 Destination(const std::string& target) {
     throw std::runtime_error(target + " is not on screen");
 }
 
+/// Whatever takes taps and is switched on, whether or not a tap can reach it now.
+std::vector<Object*> TapCandidates() {
+    std::vector<Object*> found;
+    const auto collect = [&found](const auto& self, Object& object) -> void {
+        if (!object.activeInHierarchy()) return;
+        if (HandlesTaps(object) && IsInteractable(object)) found.push_back(&object);
+        for (Object* child : object.children()) self(self, *child);
+    };
+    collect(collect, World::Current().scene());
+    collect(collect, World::Current().persistent());
+    return found;
+}
+
 void Monkey(Player& player) {
     RandomStream& dice = player.dice();
     const auto anywhere = [&dice] {
         return Screen::size() * Vec2{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)};
     };
+    // A few tries at the middle of something picked at random: finding every target that a tap can reach,
+    // across its whole area, would cost a hundred times more than the tap.
     const auto somethingTappable = [&] {
-        const auto targets = TapTargets();
-        return targets.empty() ? anywhere() : targets[dice.Range(0, static_cast<int>(targets.size()))].point;
+        constexpr int kTries = 8;
+        auto candidates = TapCandidates();
+        for (int tries = 0; tries < kTries && !candidates.empty(); ++tries) {
+            const auto pick = candidates.begin() + dice.Range(0, static_cast<int>(candidates.size()));
+            if (const auto point = FindTapPoint(**pick, 1)) return *point;
+            *pick = candidates.back();
+            candidates.pop_back();
+        }
+        return anywhere();
     };
     const int roll = dice.Range(0, 100);
     if (roll < 55) {
@@ -88,7 +114,14 @@ void AddGestureWords(Script& script, Player& player) {
         }
     });
     script.AddCommand("monkey COUNT", [&](const Arguments& args) {
-        for (int count = static_cast<int>(ToNumber(args[0])); count > 0; --count) Monkey(player);
+        // What it came to, so that a run can show that it went everywhere.
+        std::set<std::string> reached;
+        for (int count = static_cast<int>(ToNumber(args[0])); count > 0; --count) {
+            Monkey(player);
+            for (const char* value : {"scene", "board", "popup"}) reached.insert(script.Read(value));
+        }
+        reached.erase("none");
+        fmt::print("reached={}\n", fmt::join(reached, ","));
     });
     script.AddCommand("targets", [](const Arguments&) {
         for (const auto& [object, point] : TapTargets()) {

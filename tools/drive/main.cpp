@@ -1,5 +1,6 @@
 // The scripted player: runs the real game without a display. docs/testing.md describes its language.
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -35,8 +36,12 @@ int main(int argc, char** argv) {
         const hk::TempFolder scratch;
         if (options.dataDir.empty()) options.dataDir = scratch.path();
 
+        // Being told to stop is closing the window: the game ends as it would for a player.
+        std::signal(SIGTERM, [](int) { hk::drive::Player::Close(); });
         hk::drive::Player player(options, seed, hk::Vec2(size.first, size.second));
         hk::drive::Script(player).Run(file == "-" ? std::cin : lines);
+    } catch (const hk::drive::WindowClosed&) {
+        hk::Log::Info("{}: the window was closed", file);
     } catch (const std::exception& error) {
         hk::Log::Error("{}: {}", file, error.what());
     }

@@ -1,5 +1,6 @@
 #include "drive/player.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -40,6 +41,14 @@ void Player::Enter(const std::string& scene) {
 void Player::Step() {
     game_.Step();
     if (Log::errorCount() != errorsAtStart_) throw std::runtime_error("the game logged an error");
+    if (closing_) throw WindowClosed();
+    if (journal_.is_open()) {
+        std::string digest = SaveDigest();
+        if (digest != journalled_) {
+            journal_ << digest << std::endl;
+            journalled_ = std::move(digest);
+        }
+    }
     if (reel_.framesPerShot > 0 && ++reel_.frames % reel_.framesPerShot == 0)
         window().SaveScreenshot(fmt::format("{}{:03}.png", reel_.prefix, reel_.frames / reel_.framesPerShot));
 }
@@ -132,6 +141,38 @@ void Player::Pinch(float factor) {
     }
     Wait(0.5f);  // the view follows with some lag
     fingers(Action::Up, factor);
+}
+
+void Player::Journal(const std::filesystem::path& file) {
+    journal_ = std::ofstream(file, std::ios::app);
+    if (!journal_) throw std::runtime_error(file.string() + " cannot be written");
+    journalled_ = SaveDigest();
+    journal_ << journalled_ << std::endl;
+}
+
+std::string Player::SaveDigest() {
+    // FNV-1a over the entries in key order; floats by their bits, so that no rounding hides a change.
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto add = [&hash](std::string_view text) {
+        for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
+        hash = (hash ^ 0xffU) * 1099511628211ULL;
+    };
+    for (const auto& [key, value] : platform::Services::Get().preferences().entries()) {
+        add(key);
+        std::visit(
+            [&](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    add("s" + held);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    add(fmt::format("f{}", std::bit_cast<std::uint32_t>(held)));
+                } else {
+                    add(fmt::format("i{}", held));
+                }
+            },
+            value);
+    }
+    return fmt::format("{:016x}", hash);
 }
 
 Window& Player::window() {

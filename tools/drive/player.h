@@ -1,9 +1,12 @@
 #pragma once
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,11 +15,20 @@
 
 namespace hk::drive {
 
+/// Thrown by the frame after the window was asked to close: the script ends, and the game with it, as a
+/// player's would.
+struct WindowClosed : std::runtime_error {
+    WindowClosed() : runtime_error("the window was closed") {}
+};
+
 /// A pair of hands and eyes on the real game. It acts only through pointer events, and runs frames as
 /// fast as it can. Whatever it cannot do, and any error that the game logs, throws.
 class Player {
 public:
     Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 screenSize);
+
+    /// Makes the next frame end the script; safe to call from a signal handler.
+    static void Close() { closing_ = 1; }
 
     /// Boots if need be, and runs the first frame of the scene.
     void Enter(const std::string& scene);
@@ -46,6 +58,11 @@ public:
     /// 0 seconds stops it.
     void Film(std::string prefix, float seconds);
 
+    /// From now on writes the save's digest to that file after every frame that changed it, one a line.
+    void Journal(const std::filesystem::path& file);
+    /// A hash of every saved entry, as the game reads them now.
+    static std::string SaveDigest();
+
     /// The window that screenshots are drawn in, opened when first asked for.
     Window& window();
     /// The player's own dice, which leave the game's alone.
@@ -58,7 +75,11 @@ private:
         int frames = 0;
     };
 
+    static inline volatile std::sig_atomic_t closing_ = 0;
+
     Reel reel_;
+    std::ofstream journal_;
+    std::string journalled_;
     std::unique_ptr<Window> window_;
     Game game_;
     RandomStream dice_;

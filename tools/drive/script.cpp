@@ -64,6 +64,8 @@ void Script::Run(std::istream& lines) {
         try {
             RunLine(line);
             std::fflush(stdout);
+        } catch (const WindowClosed&) {
+            throw;
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {}: {}: {}", number, line, error.what()));
         }

@@ -1,6 +1,7 @@
 #include "engine/input/raycast.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/input/pointer_system.h"
 #include "engine/ui/rect_transform.h"
@@ -60,14 +61,15 @@ std::vector<RaycastHit> Raycast(Vec2 screenPoint) {
     return hits;
 }
 
-std::optional<Vec2> FindTapPoint(Object& target) {
+std::optional<Vec2> FindTapPoint(Object& target, int probesAcross) {
+    const auto probes = std::span(kProbes).first(std::clamp<std::size_t>(probesAcross, 1, std::size(kProbes)));
     if (!target.activeInHierarchy()) return std::nullopt;
     for (const Camera* camera : Camera::All()) {
         if (!target.IsIn(camera->layers)) continue;
         const Rect area = camera->worldToScreen().Bounds(WorldArea(target)).Intersection(Screen::rect());
         if (area.size().x <= 0 || area.size().y <= 0) continue;
-        for (const float y : kProbes)
-            for (const float x : kProbes)
+        for (const float y : probes)
+            for (const float x : probes)
                 if (TapReaches(target, area.At({x, y}))) return area.At({x, y});
     }
     return std::nullopt;

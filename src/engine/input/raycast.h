@@ -29,8 +29,9 @@ public:
 std::vector<RaycastHit> Raycast(Vec2 screenPoint);
 
 /// A screen point at which a tap would really reach `target`: its own handler, one of its descendants, or
-/// the handler it is a part of. None if it is hidden, covered, switched off or off the screen.
-std::optional<Vec2> FindTapPoint(Object& target);
+/// the handler it is a part of. None if it is hidden, covered, switched off or off the screen. Fewer probes
+/// across it are quicker, but miss a target that is partly covered: one tries its middle alone.
+std::optional<Vec2> FindTapPoint(Object& target, int probesAcross = 7);
 
 struct TapTarget {
     Ref<Object> object;
