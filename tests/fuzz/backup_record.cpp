@@ -19,7 +19,9 @@ HEARTKEEP_FUZZ_TARGET(backup_record) {
     // Numbers are kept as floats, which hold every whole number up to 2^24.
     constexpr int kExact = 1 << 24;
     for (const auto& [key, value] : record->keysInt) {
-        if (value >= -kExact && value <= kExact) fuzz::Check(SavePrefs::GetInt(key) == value);
+        // A key that the record also gives as a float or a text holds whichever was written last.
+        const bool givenTwice = record->keysFloat.contains(key) || record->keysString.contains(key);
+        if (value >= -kExact && value <= kExact && !givenTwice) fuzz::Check(SavePrefs::GetInt(key) == value);
     }
     fuzz::ReadWholeSave();
 
