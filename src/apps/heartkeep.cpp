@@ -5,7 +5,8 @@
 #include "game/scenes/game.h"
 #include "version.h"
 
-int main(int argc, char** argv) {
+// Only the command line's set-up could throw, and its options are fixed here.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     hk::platform::Services::Options options;
     std::pair<int, int> size{0, 0};
     CLI::App app("Heartkeep: a tower-defence game");

@@ -5,7 +5,8 @@
 #include "game/scenes/game.h"
 #include "version.h"
 
-int main(int argc, char** argv) {
+// Only the command line's set-up could throw, and its options are fixed here.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     hk::platform::Services::Options options;
     CLI::App app("Clears the profiles and results of Heartkeep's banned players");
     app.set_version_flag("--version", hk::kVersion);

@@ -66,7 +66,7 @@ public:
     std::string Outline(float level) const;
 
 private:
-    size_t Index(int column, int row) const { return static_cast<size_t>(row * columns_ + column); }
+    size_t Index(int column, int row) const { return static_cast<size_t>(row) * columns_ + column; }
     Point Place(int column, int row) const;
     void AddSegment(Point from, Point to, float halfWidth);
 

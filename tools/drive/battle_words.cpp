@@ -1,6 +1,6 @@
 // Words that enter a battle and read its state.
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "drive/bot/battle_bot.h"
 #include "drive/script.h"
@@ -29,7 +29,8 @@ std::string Army() {
     std::string army;
     for (const TowerPoint* point : TowerPointManager::GetTowerPoints()) {
         if (point->free()) continue;
-        army += fmt::format("{}{}{}", army.empty() ? "" : ",", Name(point->database()->towerID), point->data()->Level());
+        army += fmt::format("{}{}{}", army.empty() ? "" : ",", Name(point->database()->towerID),
+                            point->data()->Level());
     }
     return army;
 }
@@ -129,7 +130,9 @@ void AddBattleWords(Script& script, Player& player) {
     addValue("enemyHp", [] { return SumOverEnemies(&IData::hpCurrent); });
     addValue("enemyWay", [] { return SumOverEnemies(&IEnemyMovement::distanceExit); });
     addValue("frozen", [] {
-        return std::ranges::count_if(EnemiesByProgress(), [](const Object* enemy) { return enemy->Require<Base_Affect>().IsFreeze(); });
+        return std::ranges::count_if(EnemiesByProgress(), [](const Object* enemy) {
+            return enemy->Require<Base_Affect>().IsFreeze();
+        });
     });
     addValue("talents", [] { return Talent::talentIDs().size(); });
     addValue("towers", CountTowers);

@@ -7,10 +7,11 @@
 #include <CLI/CLI.hpp>
 
 #include "drive/script.h"
-#include "platform/temp_folder.h"
 #include "engine/core/log.h"
+#include "platform/temp_folder.h"
 
-int main(int argc, char** argv) {
+// Only the command line's set-up could throw, and its options are fixed here.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     hk::platform::Services::Options options{.headless = true};
     std::uint64_t seed = 1;
     std::pair<int, int> size{540, 960};

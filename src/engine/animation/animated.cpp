@@ -14,7 +14,7 @@ public:
     void Run(Phase phase) override {
         if (phase != Phase::animation) return;
         // By index, since event handlers enable more; those begin with the next frame.
-        for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
+        for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
             const Entry entry = entries_[i];
             if (entry.IsLive())
                 entry.animated->Animate(entry.animated->realTime ? Time::realDelta() : Time::delta());

@@ -10,7 +10,9 @@ namespace {
 /// How far a collider may drift before its tree must be told: about a third of a second's walk.
 constexpr float kSlack = 0.3f;
 
-b2AABB ToAabb(const Rect& rect) { return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}}; }
+b2AABB ToAabb(const Rect& rect) {
+    return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}};
+}
 
 bool Has(const std::vector<Collider*>& list, const Collider* collider) {
     return std::ranges::find(list, collider) != list.end();
@@ -48,14 +50,15 @@ void CollisionWorld::MarkMoved(Collider& collider) {
 }
 
 void CollisionWorld::Sense(Collider& collider) {
-    if (collider.contactMask_ != 0 && !std::exchange(collider.sensing_, true)) sensors_.emplace_back(collider);
+    if (collider.contactMask_ != 0 && !std::exchange(collider.sensing_, true))
+        sensors_.emplace_back(collider);
 }
 
 void CollisionWorld::Run(Phase phase) {
     if (phase != Phase::contacts) return;
     CatchUp();
     // Listeners may add sensors; those wait for the next frame.
-    for (std::size_t i = 0, count = sensors_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = sensors_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Collider* sensor = sensors_[i];
         if (sensor && sensor->activeAndEnabled()) UpdateContacts(*sensor);
     }
@@ -90,7 +93,8 @@ void CollisionWorld::Place(Collider& collider) {
     const Rect bounds = collider.bounds();
     const int index = collider.object().layer();
     const bool placed = collider.proxy_ != Collider::kUnplaced && collider.placedLayer_ == index;
-    if (placed && collider.looseBounds_.Contains(bounds.min) && collider.looseBounds_.Contains(bounds.max)) return;
+    if (placed && collider.looseBounds_.Contains(bounds.min) && collider.looseBounds_.Contains(bounds.max))
+        return;
 
     Unplace(collider);
     Layer& layer = layers_.at(index);
@@ -125,12 +129,14 @@ void CollisionWorld::UpdateContacts(Collider& sensor) {
     for (Collider* other : touching_) {
         if (Has(sensor.contacts_, other)) continue;
         // An earlier listener may have switched either off, or sent it somewhere else.
-        if (sensor.activeAndEnabled() && other->activeAndEnabled() && touches(*other)) BeginContact(sensor, *other);
+        if (sensor.activeAndEnabled() && other->activeAndEnabled() && touches(*other))
+            BeginContact(sensor, *other);
     }
 }
 
 void CollisionWorld::BeginContact(Collider& sensor, Collider& other) {
-    sensor.contacts_.insert(std::ranges::upper_bound(sensor.contacts_, other.serial_, {}, &Collider::serial_), &other);
+    sensor.contacts_.insert(std::ranges::upper_bound(sensor.contacts_, other.serial_, {}, &Collider::serial_),
+                            &other);
     other.sensedBy_.push_back(&sensor);
     sensor.onTriggerEnter(other);
 }

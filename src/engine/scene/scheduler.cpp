@@ -63,13 +63,13 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine, std::string na
 // Both passes go by index, and only over the tasks they began with: resuming one may start more.
 
 void Scheduler::ResumeDue() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (tasks_[i]->IsDue()) tasks_[i]->Resume();
     }
 }
 
 void Scheduler::ResumeAtEndOfFrame() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Task& task = *tasks_[i];
         if (!task.ended() && task.wait_.kind == Wait::Kind::endOfFrame) task.Resume();
     }

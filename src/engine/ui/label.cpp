@@ -29,8 +29,10 @@ SpriteNames ReadSpriteNames() {
 const Sprite* FindInlineSprite(const std::string& name) {
     static SpriteNames names = ReadSpriteNames();
     const auto [entry, fresh] = names.try_emplace(name);
-    if (fresh && !(entry->second = Sprites::Find(name)))
-        Log::Warning("a text shows the unknown sprite \"{}\"", name);
+    if (fresh) {
+        entry->second = Sprites::Find(name);
+        if (!entry->second) Log::Warning("a text shows the unknown sprite \"{}\"", name);
+    }
     return entry->second;
 }
 
