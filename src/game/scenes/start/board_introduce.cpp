@@ -63,6 +63,11 @@ void BoardIntroduce::AnimationState_Event(const TrackEntry& /*entry*/, const Ani
 }
 
 void BoardIntroduce::Skip() {
+    // The tap shows the whole of a talk still being typed, so that even in the last step, which always plays
+    // to its end, it is not lost on the player.
+    for (TextRuner* runer : {textRuner1.get(), textRuner2.get()}) {
+        if (runer->activate()) runer->Ignore();
+    }
     autoNext_ = true;
     if (!end_) return;
     text3->SetActive(false);

@@ -171,6 +171,8 @@ void GamePlay_Tutorial_HeroHandle::UseSkill(int slotIndex) {
     });
     hand->SetPoints(button.object(), Spot::InField(toughest->position()), button.object());
     description->Show(Text("describe_tutorial_use_skill_hero"), button.position(), kToTheRight);
+    // The note already names the gesture, and the hand's caption, above a hand this low, would lie on it.
+    if (hand->lable) hand->lable->SetActive(false);
 }
 
 Routine GamePlay_Tutorial_ItemHandle::IEUseItem(ItemID itemID) {
