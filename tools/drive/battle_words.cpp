@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "drive/bot/battle_bot.h"
+#include "engine/animation/skeleton.h"
+#include "game/foundation/draw_order.h"
 #include "drive/script.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
@@ -102,6 +104,30 @@ void AddBattleWords(Script& script, Player& player) {
         BattleBot(player, args.empty() ? BattleBot::Style::full : StyleNamed(args[0])).Play();
     });
 
+    // For looking at many units side by side: each rig at its own size times SCALE, in rows from the top of
+    // the field. A rig may be followed by @ and a skin.
+    script.AddCommand("parade SCALE CLIP RIG...", [&](const Arguments& args) {
+        constexpr float kFieldWidth = 10.5f;
+        constexpr Vec2 kStep{2.1f, -2.4f};
+        const auto scale = static_cast<float>(ToNumber(args[0]));
+        const int columns = std::max(1, static_cast<int>(kFieldWidth / (kStep.x * scale)));
+        const Vec2 first{-kStep.x * scale * static_cast<float>(columns - 1) / 2, 6.6f};
+        for (std::size_t i = 2; i < args.size(); ++i) {
+            const std::size_t at = args[i].find('@');
+            const std::string rig = args[i].substr(0, at);
+            const std::string skin = at == std::string::npos ? "" : args[i].substr(at + 1);
+            const int place = static_cast<int>(i - 2);
+            Object& unit = World::Current().scene().AddChild("Parade_" + rig);
+            unit.transform().SetPosition(
+                first + kStep * scale * Vec2{static_cast<float>(place % columns), static_cast<float>(place / columns)});
+            unit.transform().SetLocalScale(scale);
+            auto& skeleton = unit.Add<Skeleton>(rig, DrawOrder::kUnit);
+            if (!skin.empty()) skeleton.SetSkin(skin);
+            // What has no such clip, like a landmark that never walks, shows its idle.
+            skeleton.SetAnimation(skeleton.rig().FindClip(args[1]) ? args[1] : "idle", 0, true);
+        }
+        player.Wait(0);
+    });
     script.AddCommand("pick TALENT", [&](const Arguments& args) {
         const auto talentID = MemberNamed<TalentID>(args[0]);
         if (!talentID) throw std::runtime_error("there is no such talent");

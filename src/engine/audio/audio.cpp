@@ -4,6 +4,9 @@
 #include <fstream>
 #include <map>
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include "engine/assets/assets.h"
 #include "engine/audio/speaker.h"
 
@@ -70,6 +73,24 @@ void AudioSource::Update() {
     if (clip && time_ < clip->seconds) return;
     time_ = 0;
     if (!clip || !loop) state_ = State::ended;
+}
+
+DecodedSound DecodeOgg(std::string_view asset) {
+    constexpr int kChunk = 4096;
+    const std::string file = Assets::ReadText(asset);
+    const std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> stream(
+        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), nullptr, nullptr),
+        stb_vorbis_close);
+    if (!stream) throw AssetError(std::string(asset) + ": is not an Ogg Vorbis file");
+    const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
+    DecodedSound sound{static_cast<int>(info.sample_rate), info.channels, {}};
+    for (int frames = -1; frames != 0;) {
+        const std::size_t end = sound.samples.size();
+        sound.samples.resize(end + static_cast<std::size_t>(kChunk * info.channels));
+        frames = stb_vorbis_get_samples_float_interleaved(stream.get(), info.channels, sound.samples.data() + end, kChunk * info.channels);
+        sound.samples.resize(end + static_cast<std::size_t>(frames * info.channels));
+    }
+    return sound;
 }
 
 bool AudioListener::paused() { return listenerPaused; }

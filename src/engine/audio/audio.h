@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -18,6 +19,18 @@ struct AudioClip {
     /// From a name like "audio/sounds/click_ui.ogg"; throws an `AssetError` if it is missing or no Ogg file.
     static const AudioClip& Load(std::string_view asset);
 };
+
+/// A clip's whole sound as the decoder gives it to the mixer, before any volume: full scale is 1, and a
+/// sample beyond it would clip.
+struct DecodedSound {
+    int rate = 0;
+    int channels = 0;
+    /// Interleaved, a sample of each channel in turn.
+    std::vector<float> samples;
+};
+
+/// Throws an `AssetError` if the asset is missing or no Ogg Vorbis file.
+DecodedSound DecodeOgg(std::string_view asset);
 
 /// Plays one clip at a time, in real time. It keeps its own place by the frame clock, so it behaves the
 /// same with and without a sound device.

@@ -1,13 +1,18 @@
 // Most content is looked up only at the moment that it is needed, so that a wrong name could stay hidden
 // until a player opens that board or kills that boss. These tests look everything up at once.
 
+#include <cmath>
+#include <map>
+#include <numbers>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/rig.h"
+#include "engine/audio/audio.h"
 #include "engine/assets/data.h"
 #include "engine/scene/template.h"
 #include "engine/ui/font.h"
@@ -139,6 +144,95 @@ TEST_F(Content, EverySoundHasTheMixersRate) {
     for (const std::string& file : Assets::List("audio", ".ogg"))
         EXPECT_EQ(Assets::ReadText(file).substr(kRateInHeader, 3), std::string("\x44\xac\0", 3))
             << file << " is not at 44,100 Hz";
+}
+
+double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
+
+/// How loud a sound is to the ear: deep bass, which the ear makes little of, is cut first.
+struct Loudness {
+    double peak = 0;
+    /// The loudest twentieth of a second, which is what one hears of a short sound.
+    double loudest = 0;
+    /// The whole, which is what one hears of a tune.
+    double overall = 0;
+
+    explicit Loudness(const DecodedSound& sound) {
+        constexpr double kBassCutHz = 150;
+        constexpr double kWindowSeconds = 0.05;
+        const auto channels = static_cast<std::size_t>(sound.channels);
+        const double keep = 1 / (1 + 2 * std::numbers::pi * kBassCutHz / sound.rate);
+        const std::size_t window = static_cast<std::size_t>(kWindowSeconds * sound.rate) * channels;
+        std::vector<double> before(channels), after(channels);
+        double inWindow = 0, inAll = 0;
+        std::size_t windowStart = 0;
+        for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+            const double sample = sound.samples[i];
+            double& cut = after[i % channels];
+            cut = keep * (cut + sample - std::exchange(before[i % channels], sample));
+            peak = std::max(peak, std::abs(sample));
+            inWindow += cut * cut;
+            inAll += cut * cut;
+            // A sound shorter than a window is measured whole.
+            if (i + 1 - windowStart == window || i + 1 == sound.samples.size()) {
+                loudest = std::max(loudest, std::sqrt(inWindow / static_cast<double>(i + 1 - windowStart)));
+                inWindow = 0;
+                windowStart = i + 1;
+            }
+        }
+        overall = std::sqrt(inAll / static_cast<double>(std::max<std::size_t>(sound.samples.size(), 1)));
+    }
+};
+
+/// Sounds that a listener compares with each other, and how far one of them may stray from the middle of
+/// its family before it is heard to stand out.
+struct Family {
+    std::string name;
+    /// Decibels from the family's median.
+    double spread;
+    std::map<std::string, double> members{};
+};
+
+// Everything is decoded as the mixer decodes it. A sample at full scale clips before the mixer's own limiter
+// ever sees it, and the encoder's overshoot lies within half a decibel.
+TEST_F(Content, EverySoundIsCleanAndAsLoudAsItsFamily) {
+    const double kHighestPeak = Decibels(1) - 0.5;
+    constexpr float kShortestTune = 45;
+    // Tracks follow each other and the menu's follows a battle's, where a step of two decibels is heard.
+    Family music{"track", 1.5};
+    // A victory and a defeat end the same battles; a hero's calls follow the others' in the same minutes.
+    Family fanfares{"fanfare", 3}, voices{"call", 3};
+    // Effects are levelled by how often they sound (docs/sound.md): a shot or a key that sounds many times a
+    // second lies some eighteen decibels under a lost life, by intent. So they keep to that band, with a
+    // decibel for the meter: quieter, an effect is lost under the music; louder, it startles.
+    constexpr double kQuietestEffect = -34, kLoudestEffect = -14;
+    for (const std::string& file : Assets::List("audio", ".ogg")) {
+        const DecodedSound sound = DecodeOgg(file);
+        const Loudness loudness(sound);
+        EXPECT_LT(Decibels(loudness.peak), kHighestPeak) << file << " clips";
+        const std::string key = LastPartOf(file);
+        if (file.starts_with("audio/music/")) {
+            music.members[file] = Decibels(loudness.overall);
+            const auto frames = static_cast<float>(sound.samples.size() / static_cast<std::size_t>(sound.channels));
+            EXPECT_GE(frames / static_cast<float>(sound.rate), kShortestTune) << file << " is too short a tune";
+        } else if (key == "victory" || key == "defeat") {
+            fanfares.members[file] = Decibels(loudness.loudest);
+        } else if (key.find("_voice") != key.npos) {
+            voices.members[file] = Decibels(loudness.loudest);
+        } else {
+            EXPECT_THAT(Decibels(loudness.loudest), testing::AllOf(testing::Ge(kQuietestEffect), testing::Le(kLoudestEffect)))
+                << file << " stands out among the effects";
+        }
+    }
+    for (const Family* family : {&music, &fanfares, &voices}) {
+        ASSERT_FALSE(family->members.empty()) << "no " << family->name;
+        std::vector<double> levels;
+        for (const auto& [file, level] : family->members) levels.push_back(level);
+        std::ranges::nth_element(levels, levels.begin() + static_cast<std::ptrdiff_t>(levels.size() / 2));
+        const double median = levels[levels.size() / 2];
+        for (const auto& [file, level] : family->members)
+            EXPECT_NEAR(level, median, family->spread)
+                << file << " is " << (level > median ? "louder" : "quieter") << " than the other " << family->name << "s";
+    }
 }
 
 TEST_F(Content, EveryTemplateBuilds) {
