@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include "drive/bot/battle_bot.h"
-#include "engine/animation/skeleton.h"
-#include "game/foundation/draw_order.h"
 #include "drive/script.h"
+#include "engine/animation/skeleton.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/talents/talent.h"
@@ -15,6 +14,7 @@
 #include "game/combat/core/unit_data.h"
 #include "game/combat/towers/tower_level.h"
 #include "game/foundation/catalogue/tower_database.h"
+#include "game/foundation/draw_order.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/foundation/widgets/cameras.h"
 
@@ -117,9 +117,10 @@ void AddBattleWords(Script& script, Player& player) {
             const std::string rig = args[i].substr(0, at);
             const std::string skin = at == std::string::npos ? "" : args[i].substr(at + 1);
             const int place = static_cast<int>(i - 2);
+            const int row = place / columns, column = place % columns;
             Object& unit = World::Current().scene().AddChild("Parade_" + rig);
             unit.transform().SetPosition(
-                first + kStep * scale * Vec2{static_cast<float>(place % columns), static_cast<float>(place / columns)});
+                first + kStep * scale * Vec2{static_cast<float>(column), static_cast<float>(row)});
             unit.transform().SetLocalScale(scale);
             auto& skeleton = unit.Add<Skeleton>(rig, DrawOrder::kUnit);
             if (!skin.empty()) skeleton.SetSkin(skin);
