@@ -1,5 +1,7 @@
 #include "game/combat/allies/move_markers.h"
 
+#include <algorithm>
+
 #include "engine/render/renderer.h"
 #include "game/combat/allies/ally_motor.h"
 #include "game/combat/allies/barracks.h"
@@ -12,6 +14,11 @@ namespace {
 
 /// Below this a unit would stand behind the portraits and the item bar.
 constexpr float kLowestStand = -7.5f;
+/// Above this it would stand behind the counters at the top, where no finger could pick it up again; on the
+/// right, the pause and speed buttons reach further down.
+constexpr float kHighestStand = 8;
+constexpr float kButtonsLeftEdge = 4;
+constexpr float kHighestStandUnderButtons = 7;
 
 constexpr Color kHeroColor = Color::Hex(0xffe072);
 constexpr Color kAllyColor = Color::Hex(0x9fd4ff);
@@ -58,7 +65,8 @@ bool AllyDragObject::Active() {
 }
 
 Vec2 AllyDragObject::Reachable(Vec2 pos) const {
-    return {pos.x, std::max(pos.y, kLowestStand)};
+    const float highest = pos.x > kButtonsLeftEdge ? kHighestStandUnderButtons : kHighestStand;
+    return {pos.x, std::clamp(pos.y, kLowestStand, highest)};
 }
 
 void AllyDragObject::Order(Vec2 point) {

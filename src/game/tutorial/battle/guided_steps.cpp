@@ -6,11 +6,13 @@
 #include "engine/scene/world.h"
 #include "game/battle/camera/camera_control.h"
 #include "game/battle/camera/camera_moves.h"
+#include "game/battle/drag/get_object.h"
 #include "game/battle/heroes/hero_portraits.h"
 #include "game/battle/items/item_table.h"
 #include "game/battle/map/statue.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/towers/builder_table.h"
+#include "game/battle/towers/tower_handle.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/battle/towers/upgrader_table.h"
 #include "game/battle/waves/direct.h"
@@ -49,8 +51,26 @@ Object* HeroOf(int slotIndex) {
 
 }  // namespace
 
+void GuidedStep::ClearTheField() {
+    CloseMenus();
+    GetObject::Instance->SelectItem(nullptr);
+}
+
+void GuidedStep::CloseMenus() {
+    TowerBuilderTable& builder = *TowerHandle::Instance->builderTable;
+    TowerUpgraderTable& upgrader = *TowerHandle::Instance->upgraderTable;
+    builder.lockPoint = upgrader.lockPoint = false;
+    builder.Setup(nullptr);
+    upgrader.Setup(nullptr);
+}
+
 Routine GuidedStep::IEOrder(Ref<Object> ally, Vec2 posTo) {
     Camera_Movement::SetActive(false);
+    ClearTheField();
+    // A tower's menu would open over the unit, and the tray over one that stands low.
+    TowerPointManager::ActiveOnly({});
+    ItemTable::Instance->ShowItems(false);
+    ItemTable::Instance->lockSwap = true;
     hand->SetPoints(Spot::InField(*ally), Spot::InField(posTo), Spot::InField(*ally));
 
     Signal<>& startMove = ally->Require<Ally_Motor>().startMove;
@@ -59,13 +79,9 @@ Routine GuidedStep::IEOrder(Ref<Object> ally, Vec2 posTo) {
     // Soldiers go with their barracks, which the player is free to sell.
     co_await Until([&] { return ordered_ || !IsAlive(*ally); });
     startMove.Remove(*this);
+    TowerPointManager::ActiveAll();
+    ItemTable::Instance->lockSwap = false;
     Camera_Movement::SetActive(true);
-}
-
-void GamePlay_Tutorial_TowerHandle::CloseMenus() const {
-    builderTable->lockPoint = upgraderTable->lockPoint = false;
-    builderTable->Setup(nullptr);
-    upgraderTable->Setup(nullptr);
 }
 
 Routine GamePlay_Tutorial_TowerHandle::IEBuildTower(std::string towerPointName, TowerID towerID,
@@ -75,7 +91,7 @@ Routine GamePlay_Tutorial_TowerHandle::IEBuildTower(std::string towerPointName, 
     // A quick player can build while the camera is still drawing back, and no gold comes before the waves.
     if (!item || !point->free() || !item->enoughGold()) co_return;
 
-    CloseMenus();
+    ClearTheField();
     builderTable->ActiveOnly(towerID);
     Camera_Movement::SetActive(false);
     hand->SetPoints(Spot::InField(point->position()));
@@ -103,7 +119,7 @@ Routine GamePlay_Tutorial_TowerHandle::IEUpgradTower(std::string towerPointName)
 
     TimeGame::SetTimeTutorial(0);
     // A menu stays where it opened, so none may be open while the view moves.
-    CloseMenus();
+    ClearTheField();
     TowerPointManager::ActiveOnly({});
     upgraderTable->ActiveOnly(*upgradeObj);
     Camera_Movement::SetActive(false);

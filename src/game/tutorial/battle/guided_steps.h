@@ -22,7 +22,12 @@ public:
     Ref<Hand> hand;
 
 protected:
-    /// Shows a drag of the ally, and waits until it is sent anywhere or is gone. The hand is left running.
+    /// Takes away what earlier taps may have left over the field (a tower's menu, a picked unit), so that
+    /// nothing hides what the hand points at or takes the tap meant for it.
+    static void ClearTheField();
+    static void CloseMenus();
+    /// Shows a drag of the ally, with no tower's menu nor the item tray to open over it, and waits until it is
+    /// sent anywhere or is gone. The hand is left running.
     Routine IEOrder(Ref<Object> ally, Vec2 posTo);
 
 private:
@@ -52,9 +57,6 @@ public:
     /// Stops time, and gives the player the price.
     Routine IEUpgradTower(std::string towerPointName);
     Routine IEMoveSoldierTo(std::string towerPointName, Vec2 posTo);
-
-private:
-    void CloseMenus() const;
 };
 
 class GamePlay_Tutorial_HeroHandle final : public SceneInstance<GamePlay_Tutorial_HeroHandle, GuidedStep> {
