@@ -63,14 +63,21 @@ void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
     for (std::size_t i = 0; i < arrivals.size(); ++i) Upload(arrivals[i], std::exchange(bitmaps[i], {}));
 }
 
+void AtlasPages::Retire(const std::vector<int>& pages) {
+    for (const int page : pages) {
+        if (page < std::ssize(pages_)) pages_[page] = {};
+    }
+}
+
 void AtlasPages::Upload(const Atlas::Arrival& arrival, const Bitmap& bitmap) {
-    if (arrival.page == std::ssize(pages_)) {
+    if (arrival.page >= std::ssize(pages_)) pages_.resize(arrival.page + 1);
+    if (!pages_[arrival.page].texture) {
         SdlPtr<SDL_Texture> texture(
             SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                               RoundToInt(arrival.pageSize.x), RoundToInt(arrival.pageSize.y)));
         if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        pages_.push_back({std::move(texture), arrival.padding == 0 && IsOpaque(bitmap)});
+        pages_[arrival.page] = {std::move(texture), arrival.padding == 0 && IsOpaque(bitmap)};
     }
     const SDL_Rect place{RoundToInt(arrival.corner.x), RoundToInt(arrival.corner.y), bitmap.width,
                          bitmap.height};

@@ -143,15 +143,21 @@ struct Window::State {
                            indices.data(), static_cast<int>(indexCount));
     }
 
-    /// Starts the atlas afresh in a new scene, or when it has grown far beyond what one picture needs.
+    /// Starts the atlas afresh in a new scene. Within one, keeps only what the last frame drew once pictures
+    /// that are no longer drawn have filled its shared page, or have grown it far beyond what a frame needs.
     void ClearStalePages() {
         constexpr float kRoomToGrow = 12e6;
-        if (scene == &World::Current().scene() && list.atlas().pixels() <= pixelsOfFirstFrame + kRoomToGrow)
-            return;
-        scene = World::Current().scene();
-        pixelsOfFirstFrame = 0;
-        list.atlas().Clear();
-        pages.Clear();
+        Atlas& atlas = list.atlas();
+        if (scene != &World::Current().scene()) {
+            scene = World::Current().scene();
+            pixelsOfFirstFrame = 0;
+            atlas.Clear();
+            pages.Clear();
+        } else if (atlas.Cramped() || atlas.pixels() > pixelsOfFirstFrame + kRoomToGrow) {
+            atlas.Repack();
+            pages.Retire(atlas.TakeRetired());
+            pixelsOfFirstFrame = atlas.pixels();
+        }
     }
 
     Video video;
