@@ -26,6 +26,7 @@ public:
     void Retire(const std::vector<int>& pages);
 
 private:
+    void MakePage(const Atlas::Arrival& arrival);
     void Upload(const Atlas::Arrival& arrival, const Bitmap& bitmap);
 
     SDL_Renderer& renderer_;
