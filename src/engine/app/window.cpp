@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/app/atlas_pages.h"
 #include "engine/app/sdl.h"
 #include "engine/app/sdl_input.h"
@@ -31,6 +35,13 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifdef __GLIBC__
+        // Pictures and atlas pages come and go with every scene, and some are read on other threads. Past
+        // this size glibc would keep freed blocks in its heaps once a large one had been freed, and the
+        // process would grow battle after battle; this way they go back to the system.
+        constexpr int kOwnMappingFrom = 1 << 20;
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
