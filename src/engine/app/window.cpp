@@ -154,6 +154,14 @@ struct Window::State {
                            indices.data(), static_cast<int>(indexCount));
     }
 
+    /// A driver that draws on other threads frees a page only once it has drawn the frames that use it: when
+    /// a scene's pages are freed and the next scene's made straight after, both would be held at once.
+    void WaitForTheLastFrame() {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+
     /// Starts the atlas afresh in a new scene. Within one, keeps only what the last frame drew once pictures
     /// that are no longer drawn have filled its shared page, or have grown it far beyond what a frame needs.
     void ClearStalePages() {
@@ -163,8 +171,10 @@ struct Window::State {
             scene = World::Current().scene();
             pixelsOfFirstFrame = 0;
             atlas.Clear();
+            WaitForTheLastFrame();
             pages.Clear();
         } else if (atlas.Cramped() || atlas.pixels() > pixelsOfFirstFrame + kRoomToGrow) {
+            WaitForTheLastFrame();
             atlas.Repack();
             pages.Retire(atlas.TakeRetired());
             pixelsOfFirstFrame = atlas.pixels();
@@ -212,9 +222,7 @@ void Window::Present() {
 }
 
 void Window::Finish() {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(state_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    state_->WaitForTheLastFrame();
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& file) {
