@@ -53,7 +53,9 @@ void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
     // soon as it is read.
     std::vector<std::size_t> order(arrivals.size());
     std::iota(order.begin(), order.end(), 0);
-    const auto area = [&](std::size_t i) { return arrivals[i].texture->width() * arrivals[i].texture->height(); };
+    const auto area = [&](std::size_t i) {
+        return arrivals[i].texture->width() * arrivals[i].texture->height();
+    };
     std::ranges::stable_sort(order, std::greater{}, area);
 
     std::vector<Bitmap> bitmaps(arrivals.size());
@@ -98,8 +100,9 @@ void AtlasPages::Retire(const std::vector<int>& pages) {
 void AtlasPages::MakePage(const Atlas::Arrival& arrival) {
     if (arrival.page >= std::ssize(pages_)) pages_.resize(arrival.page + 1);
     if (pages_[arrival.page].texture) return;
-    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  RoundToInt(arrival.pageSize.x), RoundToInt(arrival.pageSize.y)));
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                  SDL_TEXTUREACCESS_STATIC, RoundToInt(arrival.pageSize.x),
+                                                  RoundToInt(arrival.pageSize.y)));
     if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     pages_[arrival.page].texture = std::move(texture);

@@ -57,7 +57,9 @@ struct Video {
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 };
 
 Vec2 PortraitThatFits() {

@@ -36,7 +36,9 @@ struct Atlas::Packer {
     }
 
     /// Packs many at once, tallest first, which wastes far less room than packing them as they come.
-    void TakeAll(std::vector<stbrp_rect>& rects) { stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())); }
+    void TakeAll(std::vector<stbrp_rect>& rects) {
+        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    }
 
     int page;
     stbrp_context context{};
@@ -61,8 +63,9 @@ Atlas::Place Atlas::PlaceOf(const Texture& texture, Shade shade) {
 
 Atlas::Place Atlas::PlaceFor(const Texture& texture, const Arrival& arrival) const {
     const Vec2 corner = arrival.corner + Vec2(arrival.padding);
-    return {arrival.page,
-            {corner / arrival.pageSize, (corner + Vec2(texture.width(), texture.height())) / arrival.pageSize}};
+    return {
+        arrival.page,
+        {corner / arrival.pageSize, (corner + Vec2(texture.width(), texture.height())) / arrival.pageSize}};
 }
 
 void Atlas::NextFrame() {

@@ -50,8 +50,8 @@ public:
     float pixels() const { return pixels_; }
 
     /// The shared pages ran out of room, while what the last frame drew would fit one with room to spare: the
-    /// rest has not been drawn lately. Two shared pages cost a frame a batch each time a picture of the one is
-    /// drawn over a picture of the other.
+    /// rest has not been drawn lately. Two shared pages cost a frame a batch each time a picture of the one
+    /// is drawn over a picture of the other.
     bool Cramped() const;
     /// Keeps only what the last frame drew, packed afresh, and retires the other pages; between frames, once
     /// the arrivals are taken. The pictures kept arrive again.

@@ -57,7 +57,8 @@ TEST(Atlas, StartsAfreshWithWhatWasLastDrawnWhenOldPicturesFillItsPage) {
     std::deque<Texture> textures;
     const auto drawNew = [&](int count) {
         atlas.NextFrame();
-        for (int i = 0; i < count; ++i) atlas.PlaceOf(textures.emplace_back("picture", 600, 600), Shade::plain);
+        for (int i = 0; i < count; ++i)
+            atlas.PlaceOf(textures.emplace_back("picture", 600, 600), Shade::plain);
     };
     for (int frame = 0; frame < 5; ++frame) drawNew(3);
     ASSERT_FALSE(atlas.Cramped()) << "eighteen fit one page";
@@ -74,8 +75,9 @@ TEST(Atlas, StartsAfreshWithWhatWasLastDrawnWhenOldPicturesFillItsPage) {
     ASSERT_EQ(arrivals.size(), 5U);
     for (const Atlas::Arrival& arrival : arrivals) {
         const auto lastDrawn = std::views::drop(textures, textures.size() - 5);
-        EXPECT_TRUE(std::ranges::any_of(lastDrawn, [&](const Texture& t) { return &t == arrival.texture.get(); }))
-            << "only what the last frame drew";
+        EXPECT_TRUE(std::ranges::any_of(lastDrawn, [&](const Texture& t) {
+            return &t == arrival.texture.get();
+        })) << "only what the last frame drew";
         EXPECT_EQ(std::ranges::count(retired, arrival.page), 0);
         EXPECT_EQ(arrival.page, arrivals[0].page);
     }
@@ -85,7 +87,8 @@ TEST(Atlas, StartsAfreshWithWhatWasLastDrawnWhenOldPicturesFillItsPage) {
     EXPECT_EQ(std::ranges::count(retired, atlas.PlaceOf(ground, Shade::plain).page), 0);
     EXPECT_EQ(atlas.PlaceOf(textures.back(), Shade::plain).page, arrivals[0].page);
     EXPECT_TRUE(atlas.TakeArrivals().empty());
-    EXPECT_EQ(atlas.PlaceOf(textures.front(), Shade::plain).page, arrivals[0].page) << "one not kept comes back";
+    EXPECT_EQ(atlas.PlaceOf(textures.front(), Shade::plain).page, arrivals[0].page)
+        << "one not kept comes back";
     EXPECT_EQ(atlas.TakeArrivals().size(), 1U);
 }
 
