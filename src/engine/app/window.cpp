@@ -172,8 +172,8 @@ struct Window::State {
         if (scene != &World::Current().scene()) {
             scene = World::Current().scene();
             pixelsOfFirstFrame = 0;
+            if (atlas.pixels() > 0) WaitForTheLastFrame();
             atlas.Clear();
-            WaitForTheLastFrame();
             pages.Clear();
         } else if (atlas.Cramped() || atlas.pixels() > pixelsOfFirstFrame + kRoomToGrow) {
             WaitForTheLastFrame();
