@@ -1,7 +1,9 @@
-// What a frame of a crowded battle costs to simulate.
+// What a frame of a crowded battle costs to simulate. Limits: with 300 enemies, a p99 of 2 ms; with 1,200, at
+// most five times what 300 cost.
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,9 @@ namespace {
 constexpr int kTowers = 25;
 constexpr int kWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 3000;
+constexpr double kMostP99Milliseconds = 2;
+constexpr int kSmallCrowd = 300;
+constexpr double kMostTimesTheSmallCrowd = 5;
 
 /// The last stage, past its opening, with the waves held back.
 void EnterBattle(Game& game) {
@@ -104,12 +109,22 @@ void CrowdedBattleFrame(benchmark::State& state) {
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto iteration : state) milliseconds.push_back(frame());
 
+    const double mean = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / milliseconds.size();
     std::ranges::sort(milliseconds);
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    // Read off when the small crowd ran first, as it does unless filtered out.
+    static double smallCrowdMean = 0;
+    if (state.range(0) == kSmallCrowd) {
+        smallCrowdMean = mean;
+        state.counters["limit_p99_ms"] = kMostP99Milliseconds;
+    } else if (smallCrowdMean > 0) {
+        state.counters["times_300"] = mean / smallCrowdMean;
+        state.counters["limit_times_300"] = kMostTimesTheSmallCrowd;
+    }
 }
 
 BENCHMARK(CrowdedBattleFrame)
-    ->Arg(300)
+    ->Arg(kSmallCrowd)
     ->Arg(1200)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);

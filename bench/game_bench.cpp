@@ -1,5 +1,6 @@
 // The whole game as a player meets it: how fast it plays, draws, starts and loads, and what memory it holds.
 // Drawing is off screen, on whatever OpenGL the machine has; without a graphics card that is software.
+// Each states its limit in a counter named limit_...; memory is counted above what an empty SDL window takes.
 
 #include <SDL.h>
 
@@ -21,6 +22,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr Vec2 kScreen{540, 960};
+constexpr double kLeastTimesRealTime = 100;
+constexpr int kMostDrawCalls = 40;
+constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr double kMostSceneLoadMilliseconds = 300;
+constexpr double kMostTimesTheEmptyWindow = 2;
+constexpr double kMostMegabytesAboveTheEmptyWindow = 120;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -71,6 +78,7 @@ void LateStage(benchmark::State& state) {
         veteran.script.RunLine("autoplay");
     }
     state.counters["times_real_time"] = Time::realNow() * 1000 / MillisecondsSince(start);
+    state.counters["limit_times_real_time"] = kLeastTimesRealTime;
 }
 
 /// The same battle, with every twentieth frame of its last three waves drawn.
@@ -96,6 +104,8 @@ void LateBattleDrawing(benchmark::State& state) {
     state.counters["most_draw_calls"] = mostCalls;
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["limit_draw_calls"] = kMostDrawCalls;
+    state.counters["limit_p99_ms"] = kFrameMilliseconds;
 }
 
 /// From the frame that changes the scene to its first picture, coming from the other scene.
@@ -111,6 +121,7 @@ void SceneLoad(benchmark::State& state, const char* from, const char* to) {
         window.Finish();
         state.SetIterationTime(MillisecondsSince(start) / 1000);
     }
+    state.counters["limit_ms"] = kMostSceneLoadMilliseconds;
 }
 
 /// Runs this program again to do only `probe`, and returns the numbers that it prints. Start-up time and peak
@@ -170,8 +181,11 @@ void FirstPicture(benchmark::State& state) {
         state.SetIterationTime(InNewProcess("first").at(0) / 1000);
     }
     state.counters["empty_window_ms"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
+    state.counters["limit_ms"] = benchmark::Counter(kMostTimesTheEmptyWindow * empty, benchmark::Counter::kAvgIterations);
 }
 
+/// Peak and resident memory above what the empty window took at its peak, which should not grow from the
+/// thirtieth battle to the fiftieth.
 void Memory(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const double empty = InNewProcess("empty").at(1);
@@ -179,7 +193,9 @@ void Memory(benchmark::State& state) {
         state.counters["after_30_battles_mb"] = game.at(0) - empty;
         state.counters["after_50_battles_mb"] = game.at(1) - empty;
         state.counters["peak_mb"] = game.at(2) - empty;
+        state.counters["empty_window_mb"] = empty;
     }
+    state.counters["limit_peak_mb"] = kMostMegabytesAboveTheEmptyWindow;
 }
 
 BENCHMARK(LateStage)->Iterations(1)->Unit(benchmark::kMillisecond);

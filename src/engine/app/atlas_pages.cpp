@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <future>
+#include <numeric>
 
 namespace hk {
 namespace {
@@ -46,32 +49,68 @@ bool IsOpaque(const Bitmap& bitmap) {
 void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
     constexpr std::size_t kArrivalsPerThread = 8;
     constexpr std::size_t kMostThreads = 4;
+    // The largest first, so that no reader is left with a large one at the end; each is copied to its page as
+    // soon as it is read.
+    std::vector<std::size_t> order(arrivals.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto area = [&](std::size_t i) {
+        return arrivals[i].texture->width() * arrivals[i].texture->height();
+    };
+    std::ranges::stable_sort(order, std::greater{}, area);
+
     std::vector<Bitmap> bitmaps(arrivals.size());
+    std::vector<std::exception_ptr> errors(arrivals.size());
+    std::vector<std::atomic<bool>> read(arrivals.size());
     std::atomic<std::size_t> next = 0;
-    const auto read = [&] {
-        for (std::size_t i = next++; i < arrivals.size(); i = next++) {
-            bitmaps[i] =
-                Padded(Shaded(arrivals[i].texture->Pixels(), arrivals[i].shade), arrivals[i].padding);
+    const auto readAll = [&] {
+        for (std::size_t k = next++; k < order.size(); k = next++) {
+            const Atlas::Arrival& arrival = arrivals[order[k]];
+            try {
+                bitmaps[order[k]] = Padded(Shaded(arrival.texture->Pixels(), arrival.shade), arrival.padding);
+            } catch (...) {
+                errors[order[k]] = std::current_exception();
+            }
+            read[order[k]] = true;
+            read[order[k]].notify_one();
         }
     };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(arrivals.size() / kArrivalsPerThread, kMostThreads)) {
-        others.push_back(std::async(std::launch::async, read));
+    std::vector<std::future<void>> readers;
+    while (readers.size() < std::min(arrivals.size() / kArrivalsPerThread, kMostThreads)) {
+        readers.push_back(std::async(std::launch::async, readAll));
     }
-    read();
-    for (auto& other : others) other.get();
-    for (std::size_t i = 0; i < arrivals.size(); ++i) Upload(arrivals[i], std::exchange(bitmaps[i], {}));
+    // Making pages takes long where there is no graphics card, and can be done while the pictures are read.
+    for (const Atlas::Arrival& arrival : arrivals) MakePage(arrival);
+    if (readers.empty()) readAll();
+    for (const std::size_t i : order) {
+        read[i].wait(false);
+        if (!errors[i]) Upload(arrivals[i], std::exchange(bitmaps[i], {}));
+    }
+    for (auto& reader : readers) reader.get();
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
+}
+
+void AtlasPages::Retire(const std::vector<int>& pages) {
+    for (const int page : pages) {
+        if (page < std::ssize(pages_)) pages_[page] = {};
+    }
+}
+
+void AtlasPages::MakePage(const Atlas::Arrival& arrival) {
+    if (arrival.page >= std::ssize(pages_)) pages_.resize(arrival.page + 1);
+    if (pages_[arrival.page].texture) return;
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                  SDL_TEXTUREACCESS_STATIC, RoundToInt(arrival.pageSize.x),
+                                                  RoundToInt(arrival.pageSize.y)));
+    if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    pages_[arrival.page].texture = std::move(texture);
 }
 
 void AtlasPages::Upload(const Atlas::Arrival& arrival, const Bitmap& bitmap) {
-    if (arrival.page == std::ssize(pages_)) {
-        SdlPtr<SDL_Texture> texture(
-            SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              RoundToInt(arrival.pageSize.x), RoundToInt(arrival.pageSize.y)));
-        if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        pages_.push_back({std::move(texture), arrival.padding == 0 && IsOpaque(bitmap)});
-    }
+    // A picture with no padding has the page to itself.
+    if (arrival.padding == 0) pages_[arrival.page].opaque = IsOpaque(bitmap);
     const SDL_Rect place{RoundToInt(arrival.corner.x), RoundToInt(arrival.corner.y), bitmap.width,
                          bitmap.height};
     SDL_UpdateTexture(pages_[arrival.page].texture.get(), &place, bitmap.rgba.data(),

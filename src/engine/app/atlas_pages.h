@@ -22,8 +22,11 @@ public:
     void Receive(const std::vector<Atlas::Arrival>& arrivals);
     const Page& operator[](int page) const { return pages_[page]; }
     void Clear() { pages_.clear(); }
+    /// Frees pages that the atlas no longer uses.
+    void Retire(const std::vector<int>& pages);
 
 private:
+    void MakePage(const Atlas::Arrival& arrival);
     void Upload(const Atlas::Arrival& arrival, const Bitmap& bitmap);
 
     SDL_Renderer& renderer_;

@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/app/atlas_pages.h"
 #include "engine/app/sdl.h"
 #include "engine/app/sdl_input.h"
@@ -31,6 +35,13 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifdef __GLIBC__
+        // Pictures and atlas pages come and go with every scene, and some are read on other threads. Past
+        // this size glibc would keep freed blocks in its heaps once a large one had been freed, and the
+        // process would grow battle after battle; this way they go back to the system.
+        constexpr int kOwnMappingFrom = 1 << 20;
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -46,7 +57,9 @@ struct Video {
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 };
 
 Vec2 PortraitThatFits() {
@@ -143,15 +156,31 @@ struct Window::State {
                            indices.data(), static_cast<int>(indexCount));
     }
 
-    /// Starts the atlas afresh in a new scene, or when it has grown far beyond what one picture needs.
+    /// A driver that draws on other threads frees a page only once it has drawn the frames that use it: when
+    /// a scene's pages are freed and the next scene's made straight after, both would be held at once.
+    void WaitForTheLastFrame() {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+
+    /// Starts the atlas afresh in a new scene. Within one, keeps only what the last frame drew once pictures
+    /// that are no longer drawn have filled its shared page, or have grown it far beyond what a frame needs.
     void ClearStalePages() {
         constexpr float kRoomToGrow = 12e6;
-        if (scene == &World::Current().scene() && list.atlas().pixels() <= pixelsOfFirstFrame + kRoomToGrow)
-            return;
-        scene = World::Current().scene();
-        pixelsOfFirstFrame = 0;
-        list.atlas().Clear();
-        pages.Clear();
+        Atlas& atlas = list.atlas();
+        if (scene != &World::Current().scene()) {
+            scene = World::Current().scene();
+            pixelsOfFirstFrame = 0;
+            if (atlas.pixels() > 0) WaitForTheLastFrame();
+            atlas.Clear();
+            pages.Clear();
+        } else if (atlas.Cramped() || atlas.pixels() > pixelsOfFirstFrame + kRoomToGrow) {
+            WaitForTheLastFrame();
+            atlas.Repack();
+            pages.Retire(atlas.TakeRetired());
+            pixelsOfFirstFrame = atlas.pixels();
+        }
     }
 
     Video video;
@@ -195,9 +224,7 @@ void Window::Present() {
 }
 
 void Window::Finish() {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(state_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    state_->WaitForTheLastFrame();
 }
 
 void Window::SaveScreenshot(const std::filesystem::path& file) {

@@ -1,23 +1,32 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include <stb_rect_pack.h>
 
 namespace hk {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// Twice what the pictures of a crowded battle need at once, and within what any graphics card can hold.
+constexpr glm::ivec2 kPage{4096, 2048};
 /// A picture with a longer side gets a page of its own.
 constexpr int kLongestShared = 900;
 constexpr int kPadding = 1;
+/// A page filled further than this by one frame's pictures would soon run out of room again.
+constexpr float kMostDrawnShare = 0.75f;
+
+Vec2 PaddedSize(const Texture& texture) {
+    return Vec2(texture.width(), texture.height()) + Vec2(2 * kPadding);
+}
 
 }  // namespace
 
 /// The free room of one shared page.
 struct Atlas::Packer {
     explicit Packer(int index) : page(index) {
-        stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
+        stbrp_init_target(&context, kPage.x, kPage.y, nodes.data(), kPage.x);
     }
 
     std::optional<Vec2> Take(int width, int height) {
@@ -26,9 +35,14 @@ struct Atlas::Packer {
         return Vec2(rect.x, rect.y);
     }
 
+    /// Packs many at once, tallest first, which wastes far less room than packing them as they come.
+    void TakeAll(std::vector<stbrp_rect>& rects) {
+        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+    }
+
     int page;
     stbrp_context context{};
-    std::array<stbrp_node, kPageSide> nodes{};
+    std::array<stbrp_node, kPage.x> nodes{};
 };
 
 Atlas::Atlas() = default;
@@ -36,32 +50,115 @@ Atlas::~Atlas() = default;
 
 Atlas::Place Atlas::PlaceOf(const Texture& texture, Shade shade) {
     Entry& entry = entriesByShade_[static_cast<int>(shade)][&texture];
-    if (entry.owner) return entry.place;
-    const Arrival& arrival = arrivals_.emplace_back(Allot(texture, shade));
-    const Vec2 corner = arrival.corner + Vec2(arrival.padding);
-    entry = {
-        texture.lifeline(),
-        {arrival.page,
-         {corner / arrival.pageSize, (corner + Vec2(texture.width(), texture.height())) / arrival.pageSize}}};
+    if (!entry.owner) {
+        const Arrival& arrival = arrivals_.emplace_back(Allot(texture, shade));
+        entry = {texture.lifeline(), PlaceFor(texture, arrival), -1, arrival.padding == 0};
+    }
+    if (std::exchange(entry.lastDrawn, frame_) != frame_ && !entry.alone) {
+        const Vec2 size = PaddedSize(texture);
+        drawnPixels_ += size.x * size.y;
+    }
     return entry.place;
+}
+
+Atlas::Place Atlas::PlaceFor(const Texture& texture, const Arrival& arrival) const {
+    const Vec2 corner = arrival.corner + Vec2(arrival.padding);
+    return {
+        arrival.page,
+        {corner / arrival.pageSize, (corner + Vec2(texture.width(), texture.height())) / arrival.pageSize}};
+}
+
+void Atlas::NextFrame() {
+    ++frame_;
+    drawnPixels_ = 0;
+}
+
+bool Atlas::Cramped() const {
+    return overflowed_ && drawnPixels_ <= kMostDrawnShare * kPage.x * kPage.y;
+}
+
+void Atlas::Repack() {
+    struct Kept {
+        const Texture* texture;
+        Shade shade;
+        Entry entry;
+    };
+    std::vector<Kept> shared;
+    std::vector<Kept> alone;
+    for (std::size_t shade = 0; shade < entriesByShade_.size(); ++shade) {
+        for (const auto& [texture, entry] : entriesByShade_[shade]) {
+            const bool drawn = entry.owner && entry.lastDrawn == frame_;
+            if (entry.alone && !drawn) retired_.push_back(entry.place.page);
+            if (drawn) {
+                (entry.alone ? alone : shared).push_back({texture, static_cast<Shade>(shade), entry});
+            }
+        }
+    }
+    for (const auto& packer : packers_) retired_.push_back(packer->page);
+    std::ranges::sort(retired_);
+    retired_.erase(std::unique(retired_.begin(), retired_.end()), retired_.end());
+
+    // Pictures of their own stay where they are; the map's order must not decide where the rest go.
+    entriesByShade_ = {};
+    packers_.clear();
+    arrivals_.clear();
+    pixels_ = 0;
+    for (const Kept& kept : alone) {
+        entriesByShade_[static_cast<int>(kept.shade)][kept.texture] = kept.entry;
+        pixels_ += static_cast<float>(kept.texture->width()) * static_cast<float>(kept.texture->height());
+    }
+    std::ranges::sort(shared, [](const Kept& a, const Kept& b) {
+        return std::tie(a.entry.place.page, a.entry.place.uv.min.y, a.entry.place.uv.min.x) <
+               std::tie(b.entry.place.page, b.entry.place.uv.min.y, b.entry.place.uv.min.x);
+    });
+    while (!shared.empty()) {
+        auto& packer = *packers_.emplace_back(std::make_unique<Packer>(AddPage(Vec2(kPage))));
+        std::vector<stbrp_rect> rects;
+        for (const Kept& kept : shared) {
+            const Vec2 size = PaddedSize(*kept.texture);
+            rects.push_back({.w = static_cast<int>(size.x), .h = static_cast<int>(size.y)});
+        }
+        packer.TakeAll(rects);
+        std::vector<Kept> left;
+        for (std::size_t i = 0; i < shared.size(); ++i) {
+            if (rects[i].was_packed == 0) {
+                left.push_back(shared[i]);
+                continue;
+            }
+            const Kept& kept = shared[i];
+            const Arrival& arrival = arrivals_.emplace_back(Arrival{
+                kept.texture, kept.shade, packer.page, Vec2(kPage), Vec2(rects[i].x, rects[i].y), kPadding});
+            Entry& entry = entriesByShade_[static_cast<int>(kept.shade)][kept.texture];
+            entry = kept.entry;
+            entry.place = PlaceFor(*kept.texture, arrival);
+        }
+        shared = std::move(left);
+    }
+    overflowed_ = false;
 }
 
 void Atlas::Clear() {
     entriesByShade_ = {};
     packers_.clear();
     arrivals_.clear();
+    retired_.clear();
     pageCount_ = 0;
     pixels_ = 0;
+    drawnPixels_ = 0;
+    overflowed_ = false;
 }
 
 Atlas::Arrival Atlas::Allot(const Texture& texture, Shade shade) {
     const Vec2 size(texture.width(), texture.height());
     if (std::max(size.x, size.y) > kLongestShared) return {&texture, shade, AddPage(size), size, {0, 0}, 0};
     for (std::size_t i = 0;; ++i) {
-        if (i == packers_.size()) packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(kPageSide))));
+        if (i == packers_.size()) {
+            overflowed_ |= !packers_.empty();
+            packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(kPage))));
+        }
         if (const auto corner =
                 packers_[i]->Take(texture.width() + 2 * kPadding, texture.height() + 2 * kPadding)) {
-            return {&texture, shade, packers_[i]->page, Vec2(kPageSide), *corner, kPadding};
+            return {&texture, shade, packers_[i]->page, Vec2(kPage), *corner, kPadding};
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -40,9 +41,21 @@ public:
     ~Atlas();
 
     Place PlaceOf(const Texture& texture, Shade shade);
+    /// Begins a new frame's count of what is drawn.
+    void NextFrame();
     std::vector<Arrival> TakeArrivals() { return std::exchange(arrivals_, {}); }
-    /// The area of all pages.
+    /// Pages that nothing is placed on any more.
+    std::vector<int> TakeRetired() { return std::exchange(retired_, {}); }
+    /// The area of the pages in use.
     float pixels() const { return pixels_; }
+
+    /// The shared pages ran out of room, while what the last frame drew would fit one with room to spare: the
+    /// rest has not been drawn lately. Two shared pages cost a frame a batch each time a picture of the one
+    /// is drawn over a picture of the other.
+    bool Cramped() const;
+    /// Keeps only what the last frame drew, packed afresh, and retires the other pages; between frames, once
+    /// the arrivals are taken. The pictures kept arrive again.
+    void Repack();
     /// Forgets every page and place; only between frames.
     void Clear();
 
@@ -51,16 +64,25 @@ private:
     struct Entry {
         Lifeline owner;
         Place place;
+        std::int64_t lastDrawn = -1;
+        /// On a page of its own.
+        bool alone = false;
     };
 
     Arrival Allot(const Texture& texture, Shade shade);
+    Place PlaceFor(const Texture& texture, const Arrival& arrival) const;
     int AddPage(Vec2 size);
 
     std::array<std::unordered_map<const Texture*, Entry>, 3> entriesByShade_;
     std::vector<std::unique_ptr<Packer>> packers_;
     std::vector<Arrival> arrivals_;
+    std::vector<int> retired_;
     int pageCount_ = 0;
     float pixels_ = 0;
+    std::int64_t frame_ = 0;
+    /// The padded area of what this frame has drawn from the shared pages.
+    float drawnPixels_ = 0;
+    bool overflowed_ = false;
 };
 
 }  // namespace hk

@@ -63,6 +63,7 @@ void DrawList::PushClip(const Rect& world) {
 void DrawList::Reset(Vec2 screenSize) {
     batchCount_ = 0;
     topBatch_ = {};
+    atlas_.NextFrame();
     clips_ = {Rect{{0, 0}, screenSize}};
 }
 

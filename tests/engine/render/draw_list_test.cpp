@@ -1,5 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <deque>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
@@ -46,6 +50,46 @@ TEST(Atlas, GivesEveryPictureAndShadeAPlaceOfItsOwnOnce) {
     EXPECT_EQ(atlas.TakeArrivals().size(), places.size());
     EXPECT_EQ(atlas.PlaceOf(textures[0], Shade::plain).uv, places[0].uv);
     EXPECT_TRUE(atlas.TakeArrivals().empty());
+}
+
+TEST(Atlas, StartsAfreshWithWhatWasLastDrawnWhenOldPicturesFillItsPage) {
+    Atlas atlas;
+    std::deque<Texture> textures;
+    const auto drawNew = [&](int count) {
+        atlas.NextFrame();
+        for (int i = 0; i < count; ++i)
+            atlas.PlaceOf(textures.emplace_back("picture", 600, 600), Shade::plain);
+    };
+    for (int frame = 0; frame < 5; ++frame) drawNew(3);
+    ASSERT_FALSE(atlas.Cramped()) << "eighteen fit one page";
+    const Texture ground("ground", 2000, 2000);
+    drawNew(5);
+    atlas.PlaceOf(ground, Shade::plain);
+    ASSERT_TRUE(atlas.Cramped());
+    atlas.TakeArrivals();
+
+    atlas.Repack();
+    std::vector<int> retired = atlas.TakeRetired();
+    EXPECT_EQ(retired.size(), 2U) << "both shared pages, but not the ground's";
+    const std::vector<Atlas::Arrival> arrivals = atlas.TakeArrivals();
+    ASSERT_EQ(arrivals.size(), 5U);
+    for (const Atlas::Arrival& arrival : arrivals) {
+        const auto lastDrawn = std::views::drop(textures, textures.size() - 5);
+        EXPECT_TRUE(std::ranges::any_of(lastDrawn, [&](const Texture& t) {
+            return &t == arrival.texture.get();
+        })) << "only what the last frame drew";
+        EXPECT_EQ(std::ranges::count(retired, arrival.page), 0);
+        EXPECT_EQ(arrival.page, arrivals[0].page);
+    }
+    EXPECT_FALSE(atlas.Cramped());
+
+    atlas.NextFrame();
+    EXPECT_EQ(std::ranges::count(retired, atlas.PlaceOf(ground, Shade::plain).page), 0);
+    EXPECT_EQ(atlas.PlaceOf(textures.back(), Shade::plain).page, arrivals[0].page);
+    EXPECT_TRUE(atlas.TakeArrivals().empty());
+    EXPECT_EQ(atlas.PlaceOf(textures.front(), Shade::plain).page, arrivals[0].page)
+        << "one not kept comes back";
+    EXPECT_EQ(atlas.TakeArrivals().size(), 1U);
 }
 
 }  // namespace
