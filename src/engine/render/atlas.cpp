@@ -131,8 +131,9 @@ void Atlas::Repack() {
                 continue;
             }
             const Kept& kept = shared[i];
-            const Arrival& arrival = arrivals_.emplace_back(Arrival{
-                kept.texture, kept.shade, packer.page, Vec2(pageSize_), Vec2(rects[i].x, rects[i].y), kPadding});
+            const Arrival& arrival =
+                arrivals_.emplace_back(Arrival{kept.texture, kept.shade, packer.page, Vec2(pageSize_),
+                                               Vec2(rects[i].x, rects[i].y), kPadding});
             Entry& entry = entriesByShade_[static_cast<int>(kept.shade)][kept.texture];
             entry = kept.entry;
             entry.place = PlaceFor(*kept.texture, arrival);
