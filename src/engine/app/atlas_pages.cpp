@@ -1,10 +1,12 @@
 #include "engine/app/atlas_pages.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <numeric>
 
 namespace hk {
@@ -58,20 +60,43 @@ void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
     };
     std::ranges::stable_sort(order, std::greater{}, area);
 
+    // Readers left to run ahead of the copying would hold every picture of a new scene at once, on top of its
+    // pages. They wait while this many bytes are read and not yet copied, unless nothing is.
+    constexpr std::size_t kMostBytesWaiting = std::size_t{16} << 20;
+    const auto bytes = [&](std::size_t i) { return std::size_t{kBytesPerPixel} * area(i); };
+    std::mutex mutex;
+    std::condition_variable copied;
+    std::size_t bytesWaiting = 0;
+    std::size_t next = 0;
+
     std::vector<Bitmap> bitmaps(arrivals.size());
     std::vector<std::exception_ptr> errors(arrivals.size());
     std::vector<std::atomic<bool>> read(arrivals.size());
-    std::atomic<std::size_t> next = 0;
+    const auto take = [&]() -> std::size_t {
+        std::unique_lock lock(mutex);
+        copied.wait(lock, [&] {
+            return next == order.size() || bytesWaiting == 0 ||
+                   bytesWaiting + bytes(order[next]) <= kMostBytesWaiting;
+        });
+        if (next < order.size()) bytesWaiting += bytes(order[next]);
+        return next < order.size() ? next++ : next;
+    };
+    /// Reads the next picture, if there is one left.
+    const auto readNext = [&] {
+        const std::size_t k = take();
+        if (k == order.size()) return false;
+        const Atlas::Arrival& arrival = arrivals[order[k]];
+        try {
+            bitmaps[order[k]] = Padded(Shaded(arrival.texture->Pixels(), arrival.shade), arrival.padding);
+        } catch (...) {
+            errors[order[k]] = std::current_exception();
+        }
+        read[order[k]] = true;
+        read[order[k]].notify_one();
+        return true;
+    };
     const auto readAll = [&] {
-        for (std::size_t k = next++; k < order.size(); k = next++) {
-            const Atlas::Arrival& arrival = arrivals[order[k]];
-            try {
-                bitmaps[order[k]] = Padded(Shaded(arrival.texture->Pixels(), arrival.shade), arrival.padding);
-            } catch (...) {
-                errors[order[k]] = std::current_exception();
-            }
-            read[order[k]] = true;
-            read[order[k]].notify_one();
+        while (readNext()) {
         }
     };
     std::vector<std::future<void>> readers;
@@ -80,10 +105,15 @@ void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
     }
     // Making pages takes long where there is no graphics card, and can be done while the pictures are read.
     for (const Atlas::Arrival& arrival : arrivals) MakePage(arrival);
-    if (readers.empty()) readAll();
     for (const std::size_t i : order) {
+        if (readers.empty()) readNext();
         read[i].wait(false);
         if (!errors[i]) Upload(arrivals[i], std::exchange(bitmaps[i], {}));
+        {
+            const std::lock_guard lock(mutex);
+            bytesWaiting -= bytes(i);
+        }
+        copied.notify_all();
     }
     for (auto& reader : readers) reader.get();
     for (const std::exception_ptr& error : errors) {

@@ -156,12 +156,21 @@ struct Window::State {
                            indices.data(), static_cast<int>(indexCount));
     }
 
-    /// A driver that draws on other threads frees a page only once it has drawn the frames that use it: when
-    /// a scene's pages are freed and the next scene's made straight after, both would be held at once.
+    /// Waits for the driver, which may draw on other threads, to have drawn every frame so far.
     void WaitForTheLastFrame() {
         const SDL_Rect corner{0, 0, 1, 1};
         Uint32 pixel = 0;
         SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
+
+    /// A driver frees a page only once it has drawn the frames that use it, which it may do on other threads,
+    /// and holds the pages it last drew from until it draws without them. Pages freed while it holds them
+    /// would still be there when the next ones are made: a scene change would hold two scenes' pages at once.
+    void LetGoOfFreedPages() {
+        const std::array<SDL_Vertex, 3> nothing{};
+        SDL_RenderGeometry(renderer.get(), nullptr, nothing.data(), nothing.size(), nullptr, 0);
+        SDL_RenderFlush(renderer.get());
+        WaitForTheLastFrame();
     }
 
     /// Starts the atlas afresh in a new scene. Within one, keeps only what the last frame drew once pictures
@@ -172,13 +181,16 @@ struct Window::State {
         if (scene != &World::Current().scene()) {
             scene = World::Current().scene();
             pixelsOfFirstFrame = 0;
-            if (atlas.pixels() > 0) WaitForTheLastFrame();
+            const bool held = atlas.pixels() > 0;
+            if (held) WaitForTheLastFrame();
             atlas.Clear();
             pages.Clear();
+            if (held) LetGoOfFreedPages();
         } else if (atlas.Cramped() || atlas.pixels() > pixelsOfFirstFrame + kRoomToGrow) {
             WaitForTheLastFrame();
             atlas.Repack();
             pages.Retire(atlas.TakeRetired());
+            LetGoOfFreedPages();
             pixelsOfFirstFrame = atlas.pixels();
         }
     }

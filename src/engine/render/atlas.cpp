@@ -11,6 +11,9 @@ namespace {
 
 /// Twice what the pictures of a crowded battle need at once, and within what any graphics card can hold.
 constexpr glm::ivec2 kPage{4096, 2048};
+/// What a scene's shared page starts at, which most screens away from battle never outgrow. A page is made
+/// whole at once, which takes long where there is no graphics card.
+constexpr glm::ivec2 kFirstPage{2048, 2048};
 /// A picture with a longer side gets a page of its own.
 constexpr int kLongestShared = 900;
 constexpr int kPadding = 1;
@@ -25,8 +28,8 @@ Vec2 PaddedSize(const Texture& texture) {
 
 /// The free room of one shared page.
 struct Atlas::Packer {
-    explicit Packer(int index) : page(index) {
-        stbrp_init_target(&context, kPage.x, kPage.y, nodes.data(), kPage.x);
+    Packer(int index, glm::ivec2 size) : page(index) {
+        stbrp_init_target(&context, size.x, size.y, nodes.data(), size.x);
     }
 
     std::optional<Vec2> Take(int width, int height) {
@@ -45,7 +48,7 @@ struct Atlas::Packer {
     std::array<stbrp_node, kPage.x> nodes{};
 };
 
-Atlas::Atlas() = default;
+Atlas::Atlas() : pageSize_(kFirstPage) {}
 Atlas::~Atlas() = default;
 
 Atlas::Place Atlas::PlaceOf(const Texture& texture, Shade shade) {
@@ -74,7 +77,7 @@ void Atlas::NextFrame() {
 }
 
 bool Atlas::Cramped() const {
-    return overflowed_ && drawnPixels_ <= kMostDrawnShare * kPage.x * kPage.y;
+    return overflowed_ && (pageSize_ != kPage || drawnPixels_ <= kMostDrawnShare * kPage.x * kPage.y);
 }
 
 void Atlas::Repack() {
@@ -95,6 +98,8 @@ void Atlas::Repack() {
         }
     }
     for (const auto& packer : packers_) retired_.push_back(packer->page);
+    // A scene that has outgrown its first page would soon outgrow it again.
+    if (overflowed_) pageSize_ = kPage;
     std::ranges::sort(retired_);
     retired_.erase(std::unique(retired_.begin(), retired_.end()), retired_.end());
 
@@ -112,7 +117,7 @@ void Atlas::Repack() {
                std::tie(b.entry.place.page, b.entry.place.uv.min.y, b.entry.place.uv.min.x);
     });
     while (!shared.empty()) {
-        auto& packer = *packers_.emplace_back(std::make_unique<Packer>(AddPage(Vec2(kPage))));
+        auto& packer = *packers_.emplace_back(std::make_unique<Packer>(AddPage(Vec2(pageSize_)), pageSize_));
         std::vector<stbrp_rect> rects;
         for (const Kept& kept : shared) {
             const Vec2 size = PaddedSize(*kept.texture);
@@ -126,8 +131,9 @@ void Atlas::Repack() {
                 continue;
             }
             const Kept& kept = shared[i];
-            const Arrival& arrival = arrivals_.emplace_back(Arrival{
-                kept.texture, kept.shade, packer.page, Vec2(kPage), Vec2(rects[i].x, rects[i].y), kPadding});
+            const Arrival& arrival =
+                arrivals_.emplace_back(Arrival{kept.texture, kept.shade, packer.page, Vec2(pageSize_),
+                                               Vec2(rects[i].x, rects[i].y), kPadding});
             Entry& entry = entriesByShade_[static_cast<int>(kept.shade)][kept.texture];
             entry = kept.entry;
             entry.place = PlaceFor(*kept.texture, arrival);
@@ -143,6 +149,7 @@ void Atlas::Clear() {
     arrivals_.clear();
     retired_.clear();
     pageCount_ = 0;
+    pageSize_ = kFirstPage;
     pixels_ = 0;
     drawnPixels_ = 0;
     overflowed_ = false;
@@ -154,11 +161,11 @@ Atlas::Arrival Atlas::Allot(const Texture& texture, Shade shade) {
     for (std::size_t i = 0;; ++i) {
         if (i == packers_.size()) {
             overflowed_ |= !packers_.empty();
-            packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(kPage))));
+            packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(pageSize_)), pageSize_));
         }
         if (const auto corner =
                 packers_[i]->Take(texture.width() + 2 * kPadding, texture.height() + 2 * kPadding)) {
-            return {&texture, shade, packers_[i]->page, Vec2(kPage), *corner, kPadding};
+            return {&texture, shade, packers_[i]->page, Vec2(pageSize_), *corner, kPadding};
         }
     }
 }

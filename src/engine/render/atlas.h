@@ -49,12 +49,13 @@ public:
     /// The area of the pages in use.
     float pixels() const { return pixels_; }
 
-    /// The shared pages ran out of room, while what the last frame drew would fit one with room to spare: the
-    /// rest has not been drawn lately. Two shared pages cost a frame a batch each time a picture of the one
-    /// is drawn over a picture of the other.
+    /// The shared pages ran out of room, while they can still grow or what the last frame drew would fit one
+    /// with room to spare: the rest has not been drawn lately. Two shared pages cost a frame a batch each time
+    /// a picture of the one is drawn over a picture of the other.
     bool Cramped() const;
-    /// Keeps only what the last frame drew, packed afresh, and retires the other pages; between frames, once
-    /// the arrivals are taken. The pictures kept arrive again.
+    /// Keeps only what the last frame drew, packed afresh on a page grown to its largest if the first ran out
+    /// of room, and retires the other pages; between frames, once the arrivals are taken. The pictures kept
+    /// arrive again.
     void Repack();
     /// Forgets every page and place; only between frames.
     void Clear();
@@ -78,6 +79,8 @@ private:
     std::vector<Arrival> arrivals_;
     std::vector<int> retired_;
     int pageCount_ = 0;
+    /// Of the shared pages.
+    glm::ivec2 pageSize_;
     float pixels_ = 0;
     std::int64_t frame_ = 0;
     /// The padded area of what this frame has drawn from the shared pages.

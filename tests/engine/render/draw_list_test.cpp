@@ -52,7 +52,7 @@ TEST(Atlas, GivesEveryPictureAndShadeAPlaceOfItsOwnOnce) {
     EXPECT_TRUE(atlas.TakeArrivals().empty());
 }
 
-TEST(Atlas, StartsAfreshWithWhatWasLastDrawnWhenOldPicturesFillItsPage) {
+TEST(Atlas, GrowsItsFirstPageOnceAndStartsAfreshWithWhatWasLastDrawnWhenOldPicturesFillIt) {
     Atlas atlas;
     std::deque<Texture> textures;
     const auto drawNew = [&](int count) {
@@ -60,8 +60,19 @@ TEST(Atlas, StartsAfreshWithWhatWasLastDrawnWhenOldPicturesFillItsPage) {
         for (int i = 0; i < count; ++i)
             atlas.PlaceOf(textures.emplace_back("picture", 600, 600), Shade::plain);
     };
+    for (int frame = 0; frame < 3; ++frame) drawNew(3);
+    ASSERT_FALSE(atlas.Cramped()) << "nine fit the first page";
+    drawNew(1);
+    ASSERT_TRUE(atlas.Cramped()) << "a tenth outgrows it, though it is little drawn";
+    atlas.TakeArrivals();
+    atlas.Repack();
+    EXPECT_EQ(atlas.TakeRetired().size(), 2U);
+    const std::vector<Atlas::Arrival> grown = atlas.TakeArrivals();
+    ASSERT_EQ(grown.size(), 1U) << "only what the last frame drew";
+    EXPECT_EQ(grown[0].pageSize, Vec2(4096, 2048));
+
     for (int frame = 0; frame < 5; ++frame) drawNew(3);
-    ASSERT_FALSE(atlas.Cramped()) << "eighteen fit one page";
+    ASSERT_FALSE(atlas.Cramped()) << "sixteen fit the grown page";
     const Texture ground("ground", 2000, 2000);
     drawNew(5);
     atlas.PlaceOf(ground, Shade::plain);
