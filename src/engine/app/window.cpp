@@ -173,6 +173,14 @@ struct Window::State {
         WaitForTheLastFrame();
     }
 
+    /// A scene leaves behind many small blocks among live ones, which the allocator would keep for itself
+    /// between them: the next scene's pages would come on top of them, and each scene would hold more.
+    static void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
+
     /// Starts the atlas afresh in a new scene. Within one, keeps only what the last frame drew once pictures
     /// that are no longer drawn have filled its shared page, or have grown it far beyond what a frame needs.
     void ClearStalePages() {
@@ -186,6 +194,7 @@ struct Window::State {
             atlas.Clear();
             pages.Clear();
             if (held) LetGoOfFreedPages();
+            GiveBackFreedMemory();
         } else if (atlas.Cramped() || atlas.pixels() > pixelsOfFirstFrame + kRoomToGrow) {
             WaitForTheLastFrame();
             atlas.Repack();

@@ -28,7 +28,7 @@ Vec2 PaddedSize(const Texture& texture) {
 
 /// The free room of one shared page.
 struct Atlas::Packer {
-    Packer(int index, glm::ivec2 size) : page(index) {
+    Packer(int index, glm::ivec2 size) : page(index), size(size) {
         stbrp_init_target(&context, size.x, size.y, nodes.data(), size.x);
     }
 
@@ -44,6 +44,7 @@ struct Atlas::Packer {
     }
 
     int page;
+    glm::ivec2 size;
     stbrp_context context{};
     std::array<stbrp_node, kPage.x> nodes{};
 };
@@ -161,11 +162,14 @@ Atlas::Arrival Atlas::Allot(const Texture& texture, Shade shade) {
     for (std::size_t i = 0;; ++i) {
         if (i == packers_.size()) {
             overflowed_ |= !packers_.empty();
-            packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(pageSize_)), pageSize_));
+            // A page past the first takes only what arrives until the pages are packed afresh, mostly by
+            // the next frame, and need not be as large as a grown one: a page is made whole at once.
+            const glm::ivec2 size = packers_.empty() ? pageSize_ : kFirstPage;
+            packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(size)), size));
         }
         if (const auto corner =
                 packers_[i]->Take(texture.width() + 2 * kPadding, texture.height() + 2 * kPadding)) {
-            return {&texture, shade, packers_[i]->page, Vec2(pageSize_), *corner, kPadding};
+            return {&texture, shade, packers_[i]->page, Vec2(packers_[i]->size), *corner, kPadding};
         }
     }
 }

@@ -77,7 +77,12 @@ TEST(Atlas, GrowsItsFirstPageOnceAndStartsAfreshWithWhatWasLastDrawnWhenOldPictu
     drawNew(5);
     atlas.PlaceOf(ground, Shade::plain);
     ASSERT_TRUE(atlas.Cramped());
-    atlas.TakeArrivals();
+    const std::vector<Atlas::Arrival> overflowing = atlas.TakeArrivals();
+    const auto beyond = std::ranges::find_if(overflowing, [&](const Atlas::Arrival& arrival) {
+        return arrival.padding > 0 && arrival.page != overflowing.front().page;
+    });
+    ASSERT_NE(beyond, overflowing.end()) << "the grown page holds eighteen";
+    EXPECT_EQ(beyond->pageSize, Vec2(2048, 2048)) << "the page that takes the rest until the next packing";
 
     atlas.Repack();
     std::vector<int> retired = atlas.TakeRetired();
