@@ -151,28 +151,35 @@ void Player::Journal(const std::filesystem::path& file) {
 }
 
 std::string Player::SaveDigest() {
-    // FNV-1a over the entries in key order; floats by their bits, so that no rounding hides a change.
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto add = [&hash](std::string_view text) {
-        for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ULL;
-        hash = (hash ^ 0xffU) * 1099511628211ULL;
-    };
+    // Like the battle's digest, over the entries in key order; floats by their bits, so that no rounding
+    // hides a change.
+    std::string state;
     for (const auto& [key, value] : platform::Services::Get().preferences().entries()) {
-        add(key);
+        state += key;
         std::visit(
-            [&](const auto& held) {
+            [&state](const auto& held) {
                 using T = std::decay_t<decltype(held)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    add("s" + held);
+                    state +=
+                        "\x1f"
+                        "s" +
+                        held;
                 } else if constexpr (std::is_same_v<T, float>) {
-                    add(fmt::format("f{}", std::bit_cast<std::uint32_t>(held)));
+                    state += fmt::format(
+                        "\x1f"
+                        "f{}",
+                        std::bit_cast<std::uint32_t>(held));
                 } else {
-                    add(fmt::format("i{}", held));
+                    state += fmt::format(
+                        "\x1f"
+                        "i{}",
+                        held);
                 }
             },
             value);
+        state += '\x1e';
     }
-    return fmt::format("{:016x}", hash);
+    return fmt::format("{:016x}", std::hash<std::string>{}(state));
 }
 
 Window& Player::window() {
