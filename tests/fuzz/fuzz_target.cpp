@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "game/foundation/rewards/pending_gifts.h"
 #include "game/foundation/state/game_datas.h"
 #include "game/online/backup/backup_struct.h"
 #include "platform/services.h"
@@ -48,6 +49,7 @@ void ReadWholeSave() {
     GameDatas::towersSelected();
     GameDatas::itemsSelected();
     GameDatas::PlayerName();
+    PendingGifts::Kept();
 }
 
 void Check(bool holds) {

@@ -93,16 +93,14 @@ for kill in $(seq "$kills"); do
     fi
     digest=$(echo 'print saveDigest' | drive "$data" -)
     grep -nx "${digest#saveDigest=}" "$work/frames" >>"$work/found" || fail "Kill $kill: the save holds no frame's state"
-    printf 'start\nwait 1\nexpect popup == none\n' | drive "$data" - || fail "Kill $kill: the save was reported"
+    printf 'start\nwait 1\nexpect popup == none\nexpect saved.PendingGifts == 0\n' | drive "$data" - ||
+        fail "Kill $kill: the save was reported, or still owes gifts"
     ! compgen -G "$data/save.db.damaged-*" >/dev/null || fail "Kill $kill: the save was set aside"
 done
 
 echo "$kills kills met $(cut -d: -f1 "$work/found" | sort -u | wc -l) of the $(wc -l <"$work/frames") states saved"
 
-# Closing the window with the daily gift's chest open still gives the gift.
-rm -rf "$data" && cp -a "$base" "$data"
-mkfifo "$work/said"
-"$bin/heartkeep-drive" --data-dir "$data" - >"$work/said" <<'EOF' &
+cat >"$work/gift.drive" <<'EOF'
 save Gem 0
 veteran 7
 save HeroSelectedList [0,1]
@@ -114,9 +112,33 @@ expect popup == PopupRewarded
 print saved.Gem
 wait 3600
 EOF
-game=$!
-read -r said <"$work/said"
-[[ $said == saved.Gem=0 ]] || fail "Before the popup closed: $said"
-kill -TERM $game
+# Opens the daily gift's chest, which claims the gift, and stops the game with that signal up to that many
+# milliseconds later, while the chest is still open.
+open_gift_and() {
+    rm -rf "$data" "$work/said" && cp -a "$base" "$data"
+    mkfifo "$work/said"
+    "$bin/heartkeep-drive" --data-dir "$data" "$work/gift.drive" >"$work/said" &
+    game=$!
+    read -r said <"$work/said"
+    [[ $said == saved.Gem=0 ]] || fail "Before the popup closed: $said"
+    sleep "$(printf '0.%03d' $((RANDOM % ($2 + 1))))"
+    kill "-$1" $game
+}
+
+# Closing the window with the chest open still gives the gift.
+open_gift_and TERM 0
 wait $game || fail "It did not close cleanly"
 [[ $(echo 'print saved.Gem' | drive "$data" -) == saved.Gem=200 ]] || fail "Closing lost the daily gift"
+
+# Killed at any moment of the chest's opening and showing, the game has not granted the gift yet, and grants it
+# once when it starts again.
+for kill in $(seq $(((kills + 9) / 10))); do
+    open_gift_and KILL 400
+    wait $game 2>/dev/null || true
+    [[ $(echo 'print saved.Gem' | drive "$data" -) == saved.Gem=0 ]] || fail "Popup kill $kill: granted on opening"
+    for run in first second; do
+        gems=$(printf 'start\nwait 1\nprint saved.Gem\n' | drive "$data" -)
+        [[ $gems == saved.Gem=200 ]] || fail "Popup kill $kill, $run start: $gems in place of 200"
+    done
+done
+echo "$(((kills + 9) / 10)) kills with the chest open gave its gift once"

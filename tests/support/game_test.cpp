@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "game/foundation/state/game_datas.h"
 #include "game/foundation/state/game_setup.h"
@@ -68,6 +70,23 @@ void GameTest::Restart(TimeSpan away) {
     world_->quitting();
     world_.reset();
     services_.reset();
+    Start(now);
+}
+
+void GameTest::Kill() {
+    namespace fs = std::filesystem;
+    const DateTime now = platform::Now();
+    // Copied while the game still runs, as a kill leaves them; the shared-memory index is rebuilt on opening.
+    TempFolder left;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder_.path())) {
+        if (!file.path().string().ends_with("-shm"))
+            fs::copy(file.path(), left.path() / file.path().filename());
+    }
+    world_.reset();
+    services_.reset();
+    for (const fs::directory_entry& file : fs::directory_iterator(folder_.path()))
+        fs::remove_all(file.path());
+    fs::copy(left.path(), folder_.path(), fs::copy_options::recursive);
     Start(now);
 }
 

@@ -32,6 +32,9 @@ protected:
     void ChangeScene(const Builder& build = [](Object&) {});
     /// Quits, and starts again on the same data folder after `away` has passed.
     void Restart(TimeSpan away = {});
+    /// Ends the game as a kill does, so that the folder holds what the last frame saved and no more, and
+    /// starts again on it.
+    void Kill();
 
     /// A `T` on a new object of the scene.
     template <class T>

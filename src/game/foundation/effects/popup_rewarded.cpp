@@ -4,6 +4,7 @@
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/effects/effect_manager.h"
 #include "game/foundation/effects/gift_preview.h"
+#include "game/foundation/rewards/pending_gifts.h"
 
 namespace hk {
 
@@ -11,6 +12,7 @@ void PopupRewarded::Setup(std::vector<Gift> gifts) {
     Grant(true);
     // Granting may itself have brought gifts here, for a new level, say.
     gifts_.insert(gifts_.end(), gifts.begin(), gifts.end());
+    PendingGifts::Keep(gifts_);
     rewardsList->Setup({});
     StopAllRoutines();
     StartRoutine(IEOpenBox());
@@ -40,10 +42,14 @@ void PopupRewarded::OnDisable() {
 }
 
 void PopupRewarded::Grant(bool withEffects) {
+    if (gifts_.empty()) return;
     for (const Gift& gift : std::exchange(gifts_, {})) {
         gift.Use();
         if (withEffects) EffectManager::FlyToCounter(gift, object());
     }
+    // Within this frame, so the save holds the gifts either as owed or as granted; what granting brought here
+    // is owed now.
+    PendingGifts::Keep(gifts_);
 }
 
 void BuildPopupRewarded(Object& root) {

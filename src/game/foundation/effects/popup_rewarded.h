@@ -12,7 +12,8 @@ class RewardsList;
 class Skeleton;
 
 /// Opens a chest and lists gifts, in real time. It grants each of them exactly once: when it closes, when it
-/// is given others, or when the scene or the game ends under it.
+/// is given others, or when the scene or the game ends under it. Until then the save owes them
+/// (`PendingGifts`), so a game that is killed grants them when it next starts.
 class PopupRewarded final : public Component, public IPopup {
 public:
     std::string stateAppear = "appear";

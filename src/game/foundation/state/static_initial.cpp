@@ -1,6 +1,7 @@
 #include "game/foundation/state/static_initial.h"
 
 #include "game/foundation/audio/audio_manager.h"
+#include "game/foundation/rewards/pending_gifts.h"
 #include "game/foundation/services/service_manager.h"
 #include "game/foundation/services/social_manager.h"
 #include "game/foundation/state/event_dispatcher.h"
@@ -17,6 +18,8 @@ void Init() {
     ServiceManager::CreateInstance();
     SocialManager::Init();
     ResetBattlePass();
+    // The last run ended with the reward popup open and no chance to close it.
+    PendingGifts::GrantKept();
 }
 
 void ResetBattlePass() {

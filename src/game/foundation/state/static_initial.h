@@ -2,7 +2,8 @@
 
 namespace hk::StaticInitial {
 
-/// Starts the foundation's services in the current world. Call it once, before the first scene's first frame.
+/// Starts the foundation's services in the current world, and grants the gifts that the last run still owed.
+/// Call it once, before the first scene's first frame.
 void Init();
 /// Starts a new season of the battle pass if the saved one is over.
 void ResetBattlePass();

@@ -2,6 +2,7 @@
 #include "game/foundation/effects/effect_manager.h"
 #include "game/foundation/effects/gift_preview.h"
 #include "game/foundation/state/game_datas.h"
+#include "game/foundation/state/save_prefs.h"
 #include "support/scene_test.h"
 
 namespace hk {
@@ -50,6 +51,40 @@ TEST_F(Rewards, SurviveOtherGiftsASceneChangeAndQuitting) {
     EffectManager::GiftsPop({GemGift(100)});
     Restart();
     EXPECT_EQ(GemsGained(), 111);
+}
+
+TEST_F(Rewards, AreOwedByAKilledGameAndGrantedOnceWhenItStartsAgain) {
+    EffectManager::GiftsPop({GemGift(1)});
+    EffectManager::GiftsPop({GemGift(10), HeroGift(HeroID::voka)});
+    Wait(1);
+    EXPECT_EQ(GemsGained(), 1);
+    Kill();
+    EXPECT_EQ(GemsGained(), 11);
+    EXPECT_TRUE(GameDatas::IsUnlockedHero(HeroID::voka));
+    Kill();
+    Restart();
+    EXPECT_EQ(GemsGained(), 11);
+
+    ChangeScene([](Object& root) { BuildCommon(root); });
+    EffectManager::GiftsPop({GemGift(100)});
+    Wait(1);
+    Click("PopupRewarded", "Collect");
+    Step();
+    Kill();
+    EXPECT_EQ(GemsGained(), 111);
+}
+
+TEST_F(Rewards, OwedThatNoLongerReadGiveWhatTheyCan) {
+    for (const auto& [record, gems] :
+         {std::pair{R"([{"gift": "hero", "id": "hero7"}, 3, {"gift": "gem", "count": 5}])", 5},
+          {R"({"gift": "gem", "count": 5})", 0},
+          {"[{", 0}}) {
+        const int before = GameDatas::Gem();
+        SavePrefs::SetString("PendingGifts", record);
+        Restart();
+        EXPECT_EQ(GameDatas::Gem() - before, gems) << record;
+        EXPECT_EQ(SavePrefs::GetString("PendingGifts"), "");
+    }
 }
 
 TEST_F(Rewards, HintsReachTheirButtonAndComeBackWholeFromTheirPool) {
