@@ -40,6 +40,10 @@ void CharacterTalk::Show(std::string text) {
     textRuner->SetText(std::move(text));
 }
 
+bool CharacterTalk::typing() const {
+    return textRuner->activate();
+}
+
 void CharacterTalk::Next() {
     if (!active_) return;
     if (textRuner->activate()) return textRuner->Ignore();

@@ -18,6 +18,8 @@ public:
     Ref<TextRuner> textRuner;
 
     bool active() const { return active_; }
+    /// Whether its text is still being typed.
+    bool typing() const;
     /// `text` is already localised. A bubble that is shown starts over.
     void Show(std::string text);
     /// What a tap does: it completes the text, or else closes the bubble.

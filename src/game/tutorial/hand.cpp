@@ -14,19 +14,14 @@ constexpr float kSamePoint = 1e-5f;
 constexpr float kLineWidth = 81;
 /// From the fingertip, for a hand that reaches up and to the left.
 constexpr Vec2 kLabelOffset{130, -222};
-
-Vec2 SeenOnScreen(Vec2 fieldPoint) {
-    constexpr float kMargin = 0.5f;
-    const Rect view = CameraManager::GetCamera("ui").view();
-    return glm::clamp(PositionChanger::Change(fieldPoint, "main", "ui"), view.min + kMargin,
-                      view.max - kMargin);
-}
-
-/// The middle, or the right end of a wide button, where the hand leaves its caption readable.
-Vec2 TapPlaceOf(const Object& control) {
-    const Rect box = control.Require<RectTransform>().WorldRect();
-    return box.center() + Vec2{std::max(box.size().x - box.size().y, 0.0f) / 2, 0};
-}
+/// The glove is turned so that it comes from the side rather than from below, where a button keeps its price
+/// and a stage its name.
+constexpr float kTilt = 30;
+/// The fingertip rests a little above the middle of the control's side, and just inside its edge.
+constexpr float kTouchDegrees = 20;
+constexpr float kTouchInside = 0.45f;
+/// A place in the field is a tower's plinth or a unit, about this far across from its middle to its edge.
+constexpr float kFieldReach = 0.45f;
 
 /// The hand is mirrored where its wrist would leave the screen.
 Vec2 FacingAt(Vec2 point) {
@@ -36,19 +31,38 @@ Vec2 FacingAt(Vec2 point) {
     return {point.x > kRightSide ? -1 : 1, low ? -1 : 1};
 }
 
+Spot::Place InTheField(Vec2 fieldPoint) {
+    constexpr float kMargin = 0.5f;
+    const Rect view = CameraManager::GetCamera("ui").view();
+    const Vec2 point =
+        glm::clamp(PositionChanger::Change(fieldPoint, "main", "ui"), view.min + kMargin, view.max - kMargin);
+    return {point, kFieldReach, FacingAt(point)};
+}
+
+/// The middle of a round or square control; of a wide one, the end on the glove's side, so that neither the
+/// ring nor the hand lies on its caption.
+Spot::Place BesideControl(const Object& control) {
+    const Rect box = control.Require<RectTransform>().WorldRect();
+    const Vec2 facing = FacingAt(box.center());
+    const float toEnd = std::max(box.size().x - box.size().y, 0.0f) / 2;
+    return {box.center() + Vec2{toEnd * facing.x, 0}, std::min(box.size().x, box.size().y) / 2, facing};
+}
+
 }  // namespace
 
-Spot::Spot(Object& control) : read_([control = Ref<Object>(control)] { return TapPlaceOf(*control); }) {}
+Spot::Spot(Vec2 point) : read_([point] { return Place{point, 0, FacingAt(point)}; }) {}
+
+Spot::Spot(Object& control) : read_([control = Ref<Object>(control)] { return BesideControl(*control); }) {}
 
 Spot Spot::InField(Vec2 point) {
     Spot spot;
-    spot.read_ = [point] { return SeenOnScreen(point); };
+    spot.read_ = [point] { return InTheField(point); };
     return spot;
 }
 
 Spot Spot::InField(Object& unit) {
     Spot spot;
-    spot.read_ = [unit = Ref<Object>(unit)] { return SeenOnScreen(unit->position()); };
+    spot.read_ = [unit = Ref<Object>(unit)] { return InTheField(unit->position()); };
     return spot;
 }
 
@@ -81,25 +95,40 @@ void Hand::SetPoint(Vec2 point, Vec2 pDirection) const {
     direction->SetSize({Distance(pDirection, point) * kArtUnitsPerWorldUnit, kLineWidth});
 }
 
+Vec2 Hand::fingertip() const {
+    return skeletonGraphic->position();
+}
+
 void Hand::Place() const {
-    const Vec2 facing = FacingAt(from());
+    const Spot::Place start = from_.place();
+    const Vec2 facing = start.facing;
+    const float tilt = kTilt * facing.x * facing.y;
+    const Vec2 touch = Rotated({1, 0}, kTouchDegrees) * facing * start.reach * kTouchInside;
+    const Vec2 tip = touch * kArtUnitsPerWorldUnit;
+    skeletonGraphic->transform().SetLocalPosition(tip);
+    skeletonGraphic->transform().SetLocalRotation(tilt);
     skeletonGraphic->transform().SetLocalScale(facing);
-    if (lable) lable->transform().SetLocalPosition(kLabelOffset * facing);
+    if (lable) lable->transform().SetLocalPosition(tip + Rotated(kLabelOffset * facing, tilt));
     goal->transform().SetPosition(to());
-    SetPoint(MoveTowards(from(), to(), travelled_), anchor_());
+    SetPoint(MoveTowards(start.point, to(), travelled_), anchor_());
 }
 
 Routine Hand::IESetPoint() {
     constexpr float kSpeed = 8;
     for (;;) {
         travelled_ = 0;
-        co_await RealSeconds(skeletonGraphic->SetAnimation("push", 0, false).duration());
+        co_await RealSeconds(Play("push"));
         while (travelled_ < Distance(from(), to())) {
             travelled_ += kSpeed * Time::realDelta();
             co_await NextFrame();
         }
-        co_await RealSeconds(skeletonGraphic->SetAnimation("up", 0, false).duration());
+        co_await RealSeconds(Play("up"));
     }
+}
+
+float Hand::Play(const char* clip) const {
+    ring->SetAnimation(clip, 0, false);
+    return skeletonGraphic->SetAnimation(clip, 0, false).duration();
 }
 
 Hand& AddHand(Object& layer) {
@@ -113,8 +142,12 @@ Hand& AddHand(Object& layer) {
 
     auto tip = kit::Box(root, "Fingertip");
     hand.hand = tip;
+    hand.ring = kit::Box(tip, "Ring").Add<Skeleton>("ui/hand");
     hand.skeletonGraphic = kit::Box(tip, "Glove").Add<Skeleton>("ui/hand");
-    hand.skeletonGraphic->realTime = true;
+    for (Skeleton* part : {hand.ring.get(), hand.skeletonGraphic.get()}) part->realTime = true;
+    hand.ring->ShowSlot("glove", false);
+    hand.skeletonGraphic->ShowSlot("ring", false);
+    hand.skeletonGraphic->ShowSlot("ripple", false);
     hand.lable = kit::Label(tip, "Gesture", {}, 52).Size(280, 70).Tint(kit::kGold);
     return hand;
 }

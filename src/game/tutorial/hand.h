@@ -15,17 +15,27 @@ class Skeleton;
 /// dialogs ease in, soldiers walk and windows change their shape.
 class Spot {
 public:
-    Spot(Vec2 point = {0, 0}) : read_([point] { return point; }) {}
-    /// A piece of the interface.
+    /// Where the gesture is made, how far from there the fingertip rests so that the hand leaves it to be
+    /// seen, and which way the hand faces (x -1: mirrored; y -1: reaching down).
+    struct Place {
+        Vec2 point;
+        float reach = 0;
+        Vec2 facing{1, 1};
+    };
+
+    /// A bare point, touched by the fingertip itself.
+    Spot(Vec2 point = {0, 0});
+    /// A piece of the interface, pointed at from beside it.
     Spot(Object& control);
     /// These two are seen through the "main" camera, and stay on the screen when their place leaves it.
     static Spot InField(Vec2 point);
     static Spot InField(Object& unit);
 
-    Vec2 operator()() const { return read_(); }
+    Vec2 operator()() const { return read_().point; }
+    Place place() const { return read_(); }
 
 private:
-    std::function<Vec2()> read_;
+    std::function<Place()> read_;
 };
 
 /// The pointing hand, which shows a tap or a drag over and over, in real time, until it is turned off.
@@ -36,8 +46,10 @@ public:
     Ref<RectTransform> direction;
     /// Marks where a drag ends.
     Ref<Object> goal;
-    /// Has the clips "push" and "up".
+    /// Has the clips "push" and "up"; shows the glove alone.
     Ref<Skeleton> skeletonGraphic;
+    /// The same clips, showing the ring that pulses where the gesture is made.
+    Ref<Skeleton> ring;
     /// Names the gesture; may be none.
     Ref<Object> lable;
 
@@ -48,6 +60,8 @@ public:
     void TurnOff();
     /// Places the hand and its line for one frame.
     void SetPoint(Vec2 point, Vec2 pDirection) const;
+    /// Where the fingertip rests now: beside the point of the gesture, on the glove's side.
+    Vec2 fingertip() const;
 
     /// The gesture being shown.
     Vec2 from() const { return from_(); }
@@ -58,6 +72,8 @@ private:
     void LateUpdate() override { Place(); }
     void Place() const;
     Routine IESetPoint();
+    /// Plays a clip on the ring and the glove together, and gives its length.
+    float Play(const char* clip) const;
 
     Spot from_;
     Spot to_;

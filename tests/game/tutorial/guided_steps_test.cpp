@@ -13,6 +13,7 @@
 #include "game/combat/enemies/enemy_motor.h"
 #include "game/combat/towers/tower_level.h"
 #include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/kit/kit.h"
 #include "game/foundation/time/time_game.h"
 #include "game/tutorial/hand.h"
 #include "support/battle_test.h"
@@ -123,6 +124,43 @@ TEST_F(GuidedSteps, TheHandDragsInRealTimeAndTurnsAwayFromTheRightSide) {
         hand.SetPoints(Vec2{x, 0});
         EXPECT_EQ(hand.skeletonGraphic->transform().localScale().x, facing);
         EXPECT_FALSE(hand.direction->object().activeSelf());
+    }
+}
+
+TEST_F(GuidedSteps, TheHandPointsAtAControlFromBesideItSoThatWhatIsWrittenBelowStaysInView) {
+    struct Case {
+        const char* control;
+        Vec2 at;
+        Vec2 size;
+        Vec2 ring;
+    };
+    // In design units from the middle of the screen; a wide button is pointed at by its end on the glove's
+    // side.
+    const Case cases[] = {
+        {"round, on the left", {-200, 0}, {140, 140}, {-200, 0}},
+        {"round, on the right", {400, 0}, {140, 140}, {400, 0}},
+        {"wide, on the left", {-200, 300}, {400, 120}, {-60, 300}},
+        {"wide, on the right", {350, 300}, {400, 120}, {210, 300}},
+    };
+    Hand& hand = *heroes().hand;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.control);
+        Object& control = kit::Box(heroes().object(), test.control, test.size).At(test.at.x, test.at.y);
+        Step();
+        const Rect box = control.Require<RectTransform>().WorldRect();
+        hand.SetPoints(control);
+        Step();
+
+        const float facing = hand.skeletonGraphic->transform().localScale().x;
+        EXPECT_EQ(facing, box.center().x > 3 ? -1 : 1);
+        EXPECT_LT(Distance(hand.from(), box.center() + (test.ring - test.at) / kArtUnitsPerWorldUnit), 0.01f);
+        // The fingertip is on the control, on the glove's side of the ring and no lower than its middle: the
+        // glove, which reaches down and away from it, leaves the control and a price or a name under it free.
+        const Vec2 tip = hand.fingertip() - hand.from();
+        EXPECT_TRUE(box.Contains(hand.fingertip()));
+        EXPECT_GT(tip.x * facing, 0.1f);
+        EXPECT_GE(tip.y, 0);
+        control.Destroy();
     }
 }
 

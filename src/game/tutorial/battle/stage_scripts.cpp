@@ -102,12 +102,14 @@ Routine GamePlay_Tutorial_Stage::IEActionStage1() {
     GameDatas::ClearTutorial(TutorialID::stage1);
 }
 
-/// Goes on by itself, for a player who has not yet found out that a tap closes a talk.
+/// Goes on by itself, for a player who has not yet found out that a tap closes a talk; but not before the
+/// greeting has been shown whole, since slow first frames type it slowly.
 Routine GamePlay_Tutorial_Stage::IEGreet() {
     constexpr double kPatienceSeconds = 5;
     andorTalk->Show(Text("describe_tutorial_andor"));
     const double deadline = Time::realNow() + kPatienceSeconds;
-    co_await Until([&] { return !andorTalk->active() || Time::realNow() >= deadline; });
+    co_await Until(
+        [&] { return !andorTalk->active() || (Time::realNow() >= deadline && !andorTalk->typing()); });
     andorTalk->Off();
 }
 
