@@ -163,6 +163,11 @@ void TrooperDragObject::Setup(TowerPoint& towerPoint) {
     towerPoint.ShowRange(true);
 }
 
+void TrooperDragObject::OnCancel() {
+    towerPoint_->ShowRange(false);
+    MoveMarker::OnCancel();
+}
+
 Vec2 TrooperDragObject::Reachable(Vec2 pos) const {
     return MoveTowards(towerPoint_->position(), pos, attack_->range());
 }

@@ -58,6 +58,8 @@ public:
     static Object& ShowFor(TowerPoint& towerPoint);
 
     void Setup(TowerPoint& towerPoint);
+    /// The range goes with the marker, or it would stay on the field with nobody handling the tower.
+    void OnCancel() override;
 
 private:
     Vec2 Reachable(Vec2 pos) const override;

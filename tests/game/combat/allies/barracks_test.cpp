@@ -2,6 +2,7 @@
 
 #include "game/battle/towers/tower_point.h"
 #include "game/combat/towers/tower_level.h"
+#include "game/combat/towers/tower_view.h"
 #include "game/foundation/widgets/objects_manager.h"
 #include "support/ally_test.h"
 
@@ -26,12 +27,20 @@ protected:
     Trooper_Attack* barracks = nullptr;
 };
 
-TEST_F(Barracks, AFullSquadFormsUpOnTheRoadAndFollowsTheFlag) {
+TEST_F(Barracks, AFullSquadFormsUpOnTheRoadAndFollowsTheFlagWhileTheRangeShowsOnlyForTheDrag) {
     ASSERT_EQ(barracks->soldiers().size(), 3U);
     EXPECT_LT(Distance(barracks->pointFlag(), {0, 0}), 0.1f);
 
+    const Object& range = *point->Tower()->Require<Tower>().rangeObj;
     Object* marker = Soldier(0).Require<ObjectItem>().CreateObject();
+    EXPECT_TRUE(range.activeSelf());
+    marker->Require<IObjectDrag>().OnCancel();
+    EXPECT_FALSE(range.activeSelf());
+    EXPECT_LT(Distance(barracks->pointFlag(), {0, 0}), 0.1f);
+
+    marker = Soldier(0).Require<ObjectItem>().CreateObject();
     marker->Require<IObjectDrag>().OnDrop({1.5f, 9});
+    EXPECT_FALSE(range.activeSelf());
     const Vec2 flag{1.5f, barracks->range()};
     EXPECT_LT(Distance(barracks->pointFlag(), flag), 1e-4f);
 
