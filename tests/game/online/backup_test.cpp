@@ -1,6 +1,7 @@
 #include "game/foundation/catalogue/quest_data.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/state/quest_value.h"
+#include "game/foundation/text/language_manager.h"
 #include "game/online/backup/auto_backup.h"
 #include "game/online/backup/game_cloud.h"
 #include "game/online/online_test.h"
@@ -20,6 +21,7 @@ TEST_F(BackupTest, ARestoreBringsBackWhatWasSavedAndWhatWasOnlyADefault) {
     SetTowersSelected({TowerID::cannon});
     SetTimeLife(BoardID::boardBigSale, kStart);
     quest.SetClaimed(true);
+    LanguageManager::SetLanguage("Spanish");
     const std::string name = PlayerName();
     ASSERT_TRUE(Await<bool>(GameCloud::Backup));
     EXPECT_EQ(Await<DateTime>(GameCloud::GetLastBackup).Date(), kStart.Date());
@@ -41,6 +43,8 @@ TEST_F(BackupTest, ARestoreBringsBackWhatWasSavedAndWhatWasOnlyADefault) {
     EXPECT_EQ(QuestValue::countLogin(), 1);
     EXPECT_EQ(SavePrefs::GetString("PlayerName"), name);
     EXPECT_FALSE(NoAds());
+    EXPECT_EQ(LanguageManager::language(), LanguageManager::LanguageAssets().LanguageDefault())
+        << "the device's own choices are not part of a backup";
 }
 
 TEST_F(BackupTest, AnUnusableRecordLeavesTheSaveAlone) {

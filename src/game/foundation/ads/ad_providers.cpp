@@ -31,13 +31,16 @@ void PrimaryAds::AdsInit() {
 
 void PrimaryAds::Load(Slot& slot) {
     network_->Load(slot.kind, slot.unitId, Guarded(*this, [this, &slot](std::shared_ptr<platform::Ad> ad) {
-                       slot.ad = std::move(ad);
-                       EventDispatcher::PostEvent(EventID::AdsChanged);
-                       if (slot.ad) return;
-                       const float wait =
-                           std::pow(kRetryGrowth, static_cast<float>(++slot.countReloadOnFailed));
-                       Invoke("Load", wait, [this, &slot] { Load(slot); });
+                       (this->*slot.onLoaded)(std::move(ad));
                    }));
+}
+
+void PrimaryAds::OnLoaded(Slot& slot, std::shared_ptr<platform::Ad> ad) {
+    slot.ad = std::move(ad);
+    EventDispatcher::PostEvent(EventID::AdsChanged);
+    if (slot.ad) return;
+    const float wait = std::pow(kRetryGrowth, static_cast<float>(++slot.countReloadOnFailed));
+    Invoke(std::string(slot.loadName), wait, [this, &slot] { Load(slot); });
 }
 
 void PrimaryAds::ShowRewarded(std::function<void(bool)> callback) {

@@ -35,10 +35,17 @@ public:
     void ShowRewarded(std::function<void(bool)> callback);
     void ShowInterstitial();
 
+    /// Keep what a load brought, none after a failure, and tell the menus either way.
+    void OnRewardedLoaded(std::shared_ptr<platform::Ad> ad) { OnLoaded(rewarded_, std::move(ad)); }
+    void OnInterstitialLoaded(std::shared_ptr<platform::Ad> ad) { OnLoaded(interstitial_, std::move(ad)); }
+
 private:
     struct Slot {
         platform::AdKind kind;
         std::string_view unitId;
+        /// The delayed call that retries a failed load goes by this name.
+        std::string_view loadName;
+        void (PrimaryAds::*onLoaded)(std::shared_ptr<platform::Ad>);
         std::shared_ptr<platform::Ad> ad{};
         /// Never reset: a network that has let us down often is asked less and less.
         int countReloadOnFailed = 0;
@@ -48,10 +55,13 @@ private:
 
     void Awake() override;
     void Load(Slot& slot);
+    void OnLoaded(Slot& slot, std::shared_ptr<platform::Ad> ad);
 
     std::unique_ptr<platform::AdNetwork> network_;
-    Slot rewarded_{platform::AdKind::rewarded, PrimaryAdsID::rewardedID};
-    Slot interstitial_{platform::AdKind::interstitial, PrimaryAdsID::interstitialID};
+    Slot rewarded_{platform::AdKind::rewarded, PrimaryAdsID::rewardedID, "LoadRewarded",
+                   &PrimaryAds::OnRewardedLoaded};
+    Slot interstitial_{platform::AdKind::interstitial, PrimaryAdsID::interstitialID, "LoadInterstitial",
+                       &PrimaryAds::OnInterstitialLoaded};
 };
 
 namespace VideoAdsId {

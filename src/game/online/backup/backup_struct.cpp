@@ -7,6 +7,7 @@
 #include "game/foundation/state/quest_value.h"
 #include "game/foundation/state/save_prefs.h"
 #include "game/foundation/text/format.h"
+#include "game/foundation/text/language_manager.h"
 
 namespace hk {
 
@@ -106,6 +107,8 @@ void BackupStruct::ForceData() const {
     for (const auto& [key, value] : keysInt) SavePrefs::SetInt(key, value);
     for (const auto& [key, value] : keysFloat) SavePrefs::SetFloat(key, value);
     for (const auto& [key, value] : keysString) SavePrefs::SetString(key, value);
+    // The one saved value that is also held in memory. Its choice is gone with the rest of the device's own.
+    LanguageManager::Reload();
 }
 
 std::string BackupStruct::ToJson() const {

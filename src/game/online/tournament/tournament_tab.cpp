@@ -111,8 +111,8 @@ void TournamentTab::OnGetData(const TournamentData& data) {
     if (!data.setup) return CloseWithNotice("notice_canNotConnectToServer");
     if (data.incomplete) mayRollOver_ = false;
     GeneratePlayers(data.playerDatas);
-    buttonClaim->interactable = data.playerTops.contains(GameDatas::playerID());
     GenerateSetup(*data.setup);
+    SetupReward(data.playerTops);
 }
 
 void TournamentTab::GeneratePlayers(const PlayerDatas& datas) {
@@ -131,6 +131,10 @@ void TournamentTab::GenerateSetup(const TournamentSetup& setup) {
     stageText->SetText(ResourcesData::GetMapDatabase(setup.stage)->mapName());
     ShowRules(setup);
     ReadOnlineTime(WhileShown(&TournamentTab::OnTime));
+}
+
+void TournamentTab::SetupReward(const PlayerTops& playerTops) {
+    buttonClaim->interactable = playerTops.contains(GameDatas::playerID());
 }
 
 void TournamentTab::OnTime(std::optional<DateTime> now) {

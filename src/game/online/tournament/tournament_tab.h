@@ -59,6 +59,7 @@ private:
     void OnGetData(const TournamentData& data);
     void GeneratePlayers(const PlayerDatas& datas);
     void GenerateSetup(const TournamentSetup& setup);
+    void SetupReward(const PlayerTops& playerTops);
     void OnTime(std::optional<DateTime> now);
     void ShowCanPlay() const;
     void ResetTournament(DateTime now);
