@@ -11,7 +11,7 @@
 #include "game/foundation/state/game_setup.h"
 #include "game/foundation/state/quest_value.h"
 #include "game/foundation/time/time_game.h"
-#include "game/menu/menu_actions.h"
+#include "game/menu/menu_controller.h"
 #include "game/online/tournament/tournament_result.h"
 
 namespace hk {
@@ -27,7 +27,7 @@ bool IsTracked() {
 void RecordVictory(int stage, int oldStars) {
     GameDatas::SetCountLose(0);
     if (!GameDatas::IsStagePassed(stage)) GameDatas::SetStageCurrent(stage + 1);
-    MenuActions::AddAction(MenuAction::selectStage);
+    GameMenu_Controller::AddAction(MenuAction::selectStage);
     const int stars = static_cast<int>(GameSetup::gameLevel) + 1;
     if (const int earned = stars - oldStars; earned > 0) {
         GameDatas::SetStarStage(stage, stars);

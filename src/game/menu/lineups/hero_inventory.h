@@ -35,9 +35,14 @@ struct HeroLineup {
 };
 
 using HeroInventory = Inventory<HeroLineup>;
-using HeroReplaceHandle = ReplaceHandle<HeroLineup>;
 using HeroReplaceItem = ReplaceItem<HeroLineup>;
 
+/// Replace mode of the heroes' page. `HeroReplace` is the hero that waits for the slot it is to take.
+class HeroReplaceHandle final : public ReplaceHandle<HeroLineup> {
+public:
+    static HeroID HeroReplace() { return Waiting(); }
+    static void HeroReplace(HeroID hero) { SetWaiting(hero); }
+};
 class HeroInventoryItem : public InventoryItem<HeroLineup> {
 public:
     Ref<Image> icon;

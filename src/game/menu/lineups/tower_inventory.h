@@ -36,8 +36,14 @@ struct TowerLineup {
     static void ShowInfo(const TowerDatabase& tower);
 };
 
-using TowerReplaceHandle = ReplaceHandle<TowerLineup>;
 using TowerReplaceItem = ReplaceItem<TowerLineup>;
+
+/// Replace mode of the towers' page. `TowerReplace` is the tower that waits for the slot it is to take.
+class TowerReplaceHandle final : public ReplaceHandle<TowerLineup> {
+public:
+    static TowerID TowerReplace() { return Waiting(); }
+    static void TowerReplace(TowerID tower) { SetWaiting(tower); }
+};
 
 class TowerInventoryItem : public InventoryItem<TowerLineup> {
 public:
