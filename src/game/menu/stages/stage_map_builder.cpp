@@ -135,7 +135,7 @@ void AddSign(Object& signs, std::string_view picture, const char* captionKey, ki
 void AddSigns(Object& content, const WorldMap& map) {
     for (int stage = 1; stage <= std::ssize(map.stages); ++stage) {
         const WorldMap::Stop& stop = map.stages[stage - 1];
-        auto signs = kit::Row(content, 4).Named("Signs");
+        auto signs = kit::Row(content, 4).Named(Format("Signs{0}", stage));
         if (!stop.boss.empty()) AddSign(signs, stop.boss, "sign_boss", kit::Danger);
         for (const HeroDatabase* hero : ResourcesData::GetHeroDatabases()) {
             if (hero->stageFree == stage) AddSign(signs, hero->avatar, "sign_new", kit::Go);
