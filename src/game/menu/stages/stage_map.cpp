@@ -67,6 +67,7 @@ void StageIntroduction::Start() {
 }
 
 void StageIntroduction::LateUpdate() {
+    if (!cover) return;
     // The captions hang below the medallions, so the sign reaches as far as all its parts.
     Rect extent = RectTransform::Of(object()).WorldRect();
     for (const RectTransform* part : object().GetAllInChildren<RectTransform>()) {
@@ -74,9 +75,9 @@ void StageIntroduction::LateUpdate() {
         extent = {glm::min(extent.min, box.min), glm::max(extent.max, box.max)};
     }
     // A sign bobs: once tucked away, it waits until it is well clear before it comes back.
-    Rect covered = cover ? cover->WorldRect() : Rect{};
+    Rect covered = cover->WorldRect();
     if (tucked_) covered.min.y -= kSignClearance * glm::length(cover->transform().matrix().y);
-    tucked_ = cover && extent.Overlaps(covered);
+    tucked_ = extent.Overlaps(covered);
     group->alpha = MoveTowards(group->alpha, tucked_ ? 0.0f : 1.0f, Time::realDelta() / kSignFadeSeconds);
 }
 
