@@ -63,14 +63,15 @@ void StageItem::Start() {
 }
 
 void StageIntroduction::Start() {
+    // The captions hang below the medallions, so the sign reaches as far as all its parts.
+    for (RectTransform* part : object().GetAllInChildren<RectTransform>()) parts_.emplace_back(part);
     object().SetActive(!GameDatas::IsStagePassed(stage));
 }
 
 void StageIntroduction::LateUpdate() {
     if (!cover) return;
-    // The captions hang below the medallions, so the sign reaches as far as all its parts.
     Rect extent = RectTransform::Of(object()).WorldRect();
-    for (const RectTransform* part : object().GetAllInChildren<RectTransform>()) {
+    for (const RectTransform* part : parts_) {
         const Rect box = part->WorldRect();
         extent = {glm::min(extent.min, box.min), glm::max(extent.max, box.max)};
     }

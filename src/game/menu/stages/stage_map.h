@@ -54,6 +54,7 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    std::vector<Ref<RectTransform>> parts_;
     bool tucked_ = false;
 };
 
