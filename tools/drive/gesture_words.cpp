@@ -10,6 +10,7 @@
 #include "engine/input/pointer.h"
 #include "engine/input/raycast.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace hk::drive {
 namespace {
@@ -136,6 +137,15 @@ void AddGestureWords(Script& script, Player& player) {
     script.AddValue("shown",
                     [](const std::string& name) { return std::to_string(Player::FindAll(name).size()); });
     script.AddValue("tappable", [](const std::string& name) { return Player::TapPoint(name) ? "1" : "0"; });
+    // What the fades of the first shown object of that name and of its ancestors leave of it.
+    script.AddValue("opacity", [](const std::string& name) {
+        const auto found = Player::FindAll(name);
+        float opacity = found.empty() ? 0.0f : 1.0f;
+        for (const Object* each = found.empty() ? nullptr : found.front(); each; each = each->parent()) {
+            if (const auto* group = each->Get<CanvasGroup>()) opacity *= group->alpha;
+        }
+        return fmt::format("{:g}", opacity);
+    });
     script.AddValue("drawCalls", [&](const std::string&) {
         player.window().Present();
         return std::to_string(player.window().drawCalls());

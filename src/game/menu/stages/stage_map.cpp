@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/boards/boards.h"
 #include "game/foundation/state/game_datas.h"
 #include "game/foundation/state/game_setup.h"
@@ -13,6 +15,9 @@ namespace hk {
 namespace {
 
 constexpr float kSecondsBeforeScroll = 1;
+constexpr float kSignFadeSeconds = 0.2f;
+/// In interface units; more than a sign bobs.
+constexpr float kSignClearance = 16;
 
 /// The normalized position that has the button in the middle; none when the whole map is in view.
 std::optional<Vec2> PositionOf(const ScrollRectFixed& view, const StageItem* item) {
@@ -58,7 +63,23 @@ void StageItem::Start() {
 }
 
 void StageIntroduction::Start() {
+    // The captions hang below the medallions, so the sign reaches as far as all its parts.
+    for (RectTransform* part : object().GetAllInChildren<RectTransform>()) parts_.emplace_back(part);
     object().SetActive(!GameDatas::IsStagePassed(stage));
+}
+
+void StageIntroduction::LateUpdate() {
+    if (!cover) return;
+    Rect extent = RectTransform::Of(object()).WorldRect();
+    for (const RectTransform* part : parts_) {
+        const Rect box = part->WorldRect();
+        extent = {glm::min(extent.min, box.min), glm::max(extent.max, box.max)};
+    }
+    // A sign bobs: once tucked away, it waits until it is well clear before it comes back.
+    Rect covered = cover->WorldRect();
+    if (tucked_) covered.min.y -= kSignClearance * glm::length(cover->transform().matrix().y);
+    tucked_ = extent.Overlaps(covered);
+    group->alpha = MoveTowards(group->alpha, tucked_ ? 0.0f : 1.0f, Time::realDelta() / kSignFadeSeconds);
 }
 
 void StageTable::Awake() {

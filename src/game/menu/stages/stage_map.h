@@ -6,7 +6,9 @@
 
 namespace hk {
 
+class CanvasGroup;
 class Label;
+class RectTransform;
 class StageTable;
 
 /// The stars of one stage button, each with an `Animator`.
@@ -40,13 +42,20 @@ private:
     void Start() override;
 };
 
-/// A sign of what waits at a stage, which goes once the player is past it.
+/// A sign of what waits at a stage, which goes once the player is past it. While the map carries it under
+/// `cover` it fades out, so that no caption hangs below the strip that hides its picture.
 class StageIntroduction final : public Component {
 public:
     int stage = 0;
+    Ref<CanvasGroup> group;
+    Ref<RectTransform> cover;
 
 private:
     void Start() override;
+    void LateUpdate() override;
+
+    std::vector<Ref<RectTransform>> parts_;
+    bool tucked_ = false;
 };
 
 /// The campaign as a scrolling map.

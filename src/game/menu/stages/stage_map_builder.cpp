@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/data.h"
+#include "engine/ui/canvas.h"
 #include "game/combat/effects/effects.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/kit/kit.h"
@@ -49,7 +50,8 @@ void Read(const Data& data, WorldMap& map) {
     data.Field("effects", map.effects);
     data.Field("clouds", map.clouds);
     data.Field("stages", map.stages);
-    if (std::ssize(map.stages) != GameDatas::StageMax()) data["stages"].Fail("needs one entry for each stage");
+    if (std::ssize(map.stages) != GameDatas::StageMax())
+        data["stages"].Fail("needs one entry for each stage");
 }
 
 template <class T>
@@ -61,12 +63,17 @@ Object& AddStar(Object& row, int index) {
     constexpr float kDelay = 0.9f;
     constexpr float kLanding = kDelay + 0.35f;
     const float side = static_cast<float>(index - 1);
-    auto socket = kit::Icon(row, "star_empty", index == 1 ? 74 : 62).At(side * 60, -std::abs(side) * 20).Tilt(-side * 18);
+    auto socket = kit::Icon(row, "star_empty", index == 1 ? 74 : 62)
+                      .At(side * 60, -std::abs(side) * 20)
+                      .Tilt(-side * 18);
     auto star = kit::Icon(socket, "star").Fill().Named(Format("Star{0}", index + 1));
     auto& animator = star.Add<Animator>();
     animator.AddState("idle", Time::kStep).Scale(star, {{0, 1}});
     animator.AddState("appear", kLanding + 0.2f)
-        .Scale(star, {{0, 0, Ease::step}, {kDelay, 3.2f, Ease::in}, {kLanding, 0.8f, Ease::back}, {kLanding + 0.2f, 1}})
+        .Scale(star, {{0, 0, Ease::step},
+                      {kDelay, 3.2f, Ease::in},
+                      {kLanding, 0.8f, Ease::back},
+                      {kLanding + 0.2f, 1}})
         .Rotate(star, {{kDelay, -200, Ease::in}, {kLanding, 0}});
     return star;
 }
@@ -75,7 +82,8 @@ Object& AddStar(Object& row, int index) {
 Object& AddSeal(Object& root, StageItem& item, const char* state, Color numberColor = kWhite) {
     auto seal = kit::Box(root, state).Fill();
     auto picture = kit::Picture(seal, Format("menu/map/{0}", state));
-    item.stageTexts.push_back(kit::Label(picture, "Number", {}, 64).Size(110, 84).At(0, 14).Tint(numberColor));
+    item.stageTexts.push_back(
+        kit::Label(picture, "Number", {}, 64).Size(110, 84).At(0, 14).Tint(numberColor));
     return seal;
 }
 
@@ -84,7 +92,8 @@ void MarkAsCurrent(Object& seal, int stage) {
     auto pin = kit::Picture(seal, "menu/map/pin").At(0, 128);
     kit::Icon(pin, "battle", 72).At(0, 13);
     pin.Add<kit::Bob>(Vec2{0, 10}, 1.2f);
-    kit::Tag(seal, "StageName", kit::Key(Format("name_stage_{0}", stage)), kit::Danger, {270, 56}).root.At(0, -92);
+    kit::Tag(seal, "StageName", kit::Key(Format("name_stage_{0}", stage)), kit::Danger, {270, 56})
+        .root.At(0, -92);
 }
 
 void AddStageButton(Object& container, int stage, Vec2 at) {
@@ -104,11 +113,13 @@ void AddStageButton(Object& container, int stage, Vec2 at) {
 }
 
 void AddStageButtons(Object& content, const WorldMap& map) {
-    // Pages and containers all sit at the content's centre, so a button's local position is its place on the map.
+    // Pages and containers all sit at the content's centre, so a button's local position is its place on the
+    // map.
     auto pages = kit::Box(content, "Pages");
     Object* container = nullptr;
     for (int i = 0; i < std::ssize(map.stages); ++i) {
-        if (i % StageItem::kStagesPerPage == 0) container = &kit::Box(kit::Box(pages, "Page"), "Buttons").object();
+        if (i % StageItem::kStagesPerPage == 0)
+            container = &kit::Box(kit::Box(pages, "Page"), "Buttons").object();
         AddStageButton(*container, i + 1, map.FromCentre(map.stages[i].at));
     }
 }
@@ -124,7 +135,7 @@ void AddSign(Object& signs, std::string_view picture, const char* captionKey, ki
 void AddSigns(Object& content, const WorldMap& map) {
     for (int stage = 1; stage <= std::ssize(map.stages); ++stage) {
         const WorldMap::Stop& stop = map.stages[stage - 1];
-        auto signs = kit::Row(content, 4).Named("Signs");
+        auto signs = kit::Row(content, 4).Named(Format("Signs{0}", stage));
         if (!stop.boss.empty()) AddSign(signs, stop.boss, "sign_boss", kit::Danger);
         for (const HeroDatabase* hero : ResourcesData::GetHeroDatabases()) {
             if (hero->stageFree == stage) AddSign(signs, hero->avatar, "sign_new", kit::Go);
@@ -135,13 +146,16 @@ void AddSigns(Object& content, const WorldMap& map) {
         const float reach = 104 + 64 * static_cast<float>(signs.object().childCount());
         Put(signs, map.FromCentre(stop.at) + Vec2{stop.at.x > 0 ? -reach : reach, 36});
         signs.Add<kit::Bob>(Vec2{0, 6}, 2.4f);
-        signs.Add<StageIntroduction>().stage = stage;
+        auto& introduction = signs.Add<StageIntroduction>();
+        introduction.stage = stage;
+        introduction.group = signs.Add<CanvasGroup>();
     }
 }
 
 void AddScenery(Object& content, const WorldMap& map) {
     for (const auto& [name, at] : map.ground) Put(kit::Picture(content, name), map.FromCentre(at));
-    for (const auto& [name, at] : map.effects) AddEffect(Put(kit::Box(content, "Weather"), map.FromCentre(at)), name);
+    for (const auto& [name, at] : map.effects)
+        AddEffect(Put(kit::Box(content, "Weather"), map.FromCentre(at)), name);
     float period = 16;
     for (const auto& [name, at] : map.clouds) {
         Put(kit::Picture(content, name), map.FromCentre(at)).Add<kit::Bob>(Vec2{70, 0}, period++);

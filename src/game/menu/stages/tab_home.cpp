@@ -57,9 +57,11 @@ bool TabHome::NoticeUpgrade() {
 
 void BuildTabHome(Object& page) {
     auto& home = page.Add<TabHome>();
-    BuildStageMap(kit::Box(page, "StageMap").Fill({0, -20, 0, -20}));
+    auto map = kit::Box(page, "StageMap").Fill({0, -20, 0, -20});
+    BuildStageMap(map);
     auto overlay = kit::Box(page, "Overlay").Fill({.top = 26, .bottom = 40});
-    AddStageRewards(overlay).At(Align::Top, 0, 8);
+    auto& strip = RectTransform::Of(AddStageRewards(overlay).At(Align::Top, 0, 8).object());
+    for (StageIntroduction* sign : map.object().GetAllInChildren<StageIntroduction>()) sign->cover = strip;
     AddFeatureButtons(overlay);
     AddPlayButton(overlay, home);
     RectTransform::Of(AddTournamentButton(overlay)).Place(Align::BottomLeft, {36, 0}, {172, 186});
