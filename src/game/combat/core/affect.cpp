@@ -81,7 +81,7 @@ Routine Base_Affect::IEAttackSpeedup(float intensity, float time) {
     intensityAttackSpeedups_.push_back(intensity);
     co_await Seconds(time);
     RemoveOne(intensityAttackSpeedups_, intensity);
-    if (intensityAttackSpeedup() == 1) ReleaseEffect(effectAttackSpeedup_);
+    EndAttackSpeedup();
 }
 
 Routine Base_Affect::IEBurn(std::string id, float damage, float time) {
@@ -91,6 +91,14 @@ Routine Base_Affect::IEBurn(std::string id, float damage, float time) {
         co_await Seconds(kBurnInterval);
     }
     burns_.erase(id);
+    EndBurn();
+}
+
+void Base_Affect::EndAttackSpeedup() {
+    if (intensityAttackSpeedup() == 1) ReleaseEffect(effectAttackSpeedup_);
+}
+
+void Base_Affect::EndBurn() {
     if (burns_.empty()) ReleaseEffect(effectBurn_);
 }
 
@@ -100,8 +108,8 @@ void Base_Affect::CleanAffects() {
     intentitySlows_.clear();
     intensityAttackSpeedups_.assign(1, 1.0f);
     burns_.clear();
-    ReleaseEffect(effectAttackSpeedup_);
-    ReleaseEffect(effectBurn_);
+    EndAttackSpeedup();
+    EndBurn();
     for (Counted* status : {&freeze_, &stun_, &speedup_, &enchanted_, &shield_}) SetCount(*status, 0);
 }
 

@@ -83,6 +83,9 @@ private:
     Routine IESlow(float time, float intensity);
     Routine IEAttackSpeedup(float intensity, float time);
     Routine IEBurn(std::string id, float damage, float time);
+    /// Takes the look of a status off once nothing of it runs any longer.
+    void EndAttackSpeedup();
+    void EndBurn();
 
     Base_Data* data_ = nullptr;
     Base_TakeDamager* takeDamager_ = nullptr;

@@ -6,13 +6,17 @@
 
 namespace hk {
 
+/// The circles that his special strikes come down in: around him, and before him.
+using Andor_Intrinsic2_FindTarget = Area_FindTarget;
+using Andor_Intrinsic3_FindTarget = Area_FindTarget;
+
 /// Sword blows, of which some become a sweep around him (intrinsic 2) or a smite before him (intrinsic 3).
 class Andor_Attack final : public Hero_Attack {
 public:
     std::string stateIntrinsic2 = "sweep";
     std::string stateIntrinsic3 = "smash";
-    Ref<Area_FindTarget> intrinsic2_FindTarget;
-    Ref<Area_FindTarget> intrinsic3_FindTarget;
+    Ref<Andor_Intrinsic2_FindTarget> intrinsic2_FindTarget;
+    Ref<Andor_Intrinsic3_FindTarget> intrinsic3_FindTarget;
 
     // Each of these rolls anew at every call.
     bool hasIntrinsic2() const { return hero().RollIntrinsic(2, record().percentageIntrinsic2); }

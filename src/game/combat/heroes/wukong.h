@@ -6,6 +6,12 @@
 
 namespace hk {
 
+/// The circles that his special strikes and his landing come down in: before him, around him, and under
+/// his staff.
+using Wukong_Intrinsic1_FindTarget = Area_FindTarget;
+using Wukong_Intrinsic2_FindTarget = Area_FindTarget;
+using Wukong_Skill_FindTarget = Area_FindTarget;
+
 /// Staff blows, of which some become a slam before him (intrinsic 1), a whirl around him (intrinsic 2) or a
 /// call for his clones (intrinsic 3).
 class Wukong_Attack final : public Hero_Attack {
@@ -13,8 +19,8 @@ public:
     std::string stateIntrinsic1 = "smash";
     std::string stateIntrinsic2 = "sweep";
     std::string stateIntrinsic3 = "invoke";
-    Ref<Area_FindTarget> intrinsic1_FindTarget;
-    Ref<Area_FindTarget> intrinsic2_FindTarget;
+    Ref<Wukong_Intrinsic1_FindTarget> intrinsic1_FindTarget;
+    Ref<Wukong_Intrinsic2_FindTarget> intrinsic2_FindTarget;
 
     // Each of these rolls anew at every call.
     bool hasIntrinsic1() const { return hero().RollIntrinsic(1, record().percentageIntrinsic1); }
@@ -43,7 +49,7 @@ public:
     std::string eventStartSkill = "leap";
     std::string eventSkill = "smash";
     /// Its object is where the staff comes down.
-    Ref<Area_FindTarget> findTarget;
+    Ref<Wukong_Skill_FindTarget> findTarget;
 
     float range() const override { return 2; }
 
