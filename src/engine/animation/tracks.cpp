@@ -27,6 +27,7 @@ void Tracks::Set(const TrackEntry& entry) {
     track.queue.clear();
     if (!track.posed) track.playing.clear();
     Begin(track, entry);
+    Note(entry.track);
 }
 
 void Tracks::Add(const TrackEntry& entry, float delay) {
@@ -44,6 +45,7 @@ void Tracks::Clear(int index) {
     track.playing.clear();
     track.queue.clear();
     track.posed = false;
+    Note(index);
 }
 
 void Tracks::ForgetPoses() {
@@ -52,12 +54,24 @@ void Tracks::ForgetPoses() {
 
 const TrackEntry* Tracks::Current(int index) const {
     const Track& track = tracks_.at(index);
+    if ((busy_ & Bit(index)) == 0) return nullptr;
     return track.playing.empty() ? nullptr : &track.playing.back().entry;
 }
 
 void Tracks::Advance(float seconds, Listener& listener) {
-    for (Track& track : tracks_) {
-        if (!track.playing.empty()) AdvanceTrack(track, seconds, listener);
+    // Listeners may fill or empty any track as this goes; the mask is read afresh for each.
+    for (int index = 0; index < kCount; ++index) {
+        if ((busy_ & Bit(index)) == 0) continue;
+        AdvanceTrack(tracks_[index], seconds, listener);
+        Note(index);
+    }
+}
+
+void Tracks::Note(int index) {
+    if (tracks_[index].playing.empty()) {
+        busy_ &= ~Bit(index);
+    } else {
+        busy_ |= Bit(index);
     }
 }
 
@@ -134,8 +148,9 @@ void Tracks::Apply(Pose& pose) const {
     // Kept between calls so that posing allocates nothing.
     static Pose below;
     static Pose incoming;
-    for (const Track& track : tracks_) {
-        if (track.playing.empty()) continue;
+    for (int index = 0; index < kCount; ++index) {
+        const Track& track = tracks_[index];
+        if ((busy_ & Bit(index)) == 0) continue;
         if (track.playing.size() > 1) below = pose;
         ApplyEntry(track.playing.front().entry, pose);
         for (std::size_t i = 1; i < track.playing.size(); ++i) {

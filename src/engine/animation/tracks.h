@@ -87,6 +87,13 @@ private:
     static bool Play(Track& track, float seconds, Listener& listener);
     static void DropFaded(Track& track);
 
+    static constexpr unsigned Bit(int index) { return 1u << static_cast<unsigned>(index); }
+    /// Keeps `busy_` true to the track after anything that may have filled or emptied it.
+    void Note(int index);
+
+    /// One bit for each track with an entry, so that a step looks only at those: a crowd's units play one
+    /// or two tracks of six, and each track is a cache line of its own.
+    unsigned busy_ = 0;
     std::array<Track, kCount> tracks_;
 };
 

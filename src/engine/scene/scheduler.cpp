@@ -3,6 +3,14 @@
 #include "engine/scene/component.h"
 
 namespace hk {
+namespace {
+
+// Waits are given as floats, so 0.1 s is a hair more than six steps.
+constexpr double kSlack = 1e-5;
+/// Ended tasks are swept out once they are this share of all.
+constexpr std::size_t kSweepShare = 4;
+
+}  // namespace
 
 void Suspend(Routine::Frame frame, const Wait& wait) {
     Task& task = *frame.promise().task;
@@ -21,20 +29,25 @@ void RoutineHandle::Stop() const {
     if (task_) task_->Stop();
 }
 
-Task::Task(Component& owner, Routine routine, std::string name)
-    : owner_(&owner), routine_(std::move(routine)), innermost_(routine_.frame_), name_(std::move(name)) {
+Task::Task(Scheduler& scheduler, Component& owner, Routine routine, std::string name)
+    : scheduler_(scheduler),
+      owner_(&owner),
+      routine_(std::move(routine)),
+      innermost_(routine_.frame_),
+      name_(std::move(name)) {
     innermost_.promise().task = this;
     owner.tasks_.push_back(this);
 }
 
 void Task::Stop() {
-    if (Component* owner = std::exchange(owner_, nullptr)) std::erase(owner->tasks_, this);
+    if (Component* owner = std::exchange(owner_, nullptr)) {
+        std::erase(owner->tasks_, this);
+        ++scheduler_.stopped_;
+    }
     if (!executing_) routine_ = {};
 }
 
 bool Task::IsDue() const {
-    // Waits are given as floats, so 0.1 s is a hair more than six steps.
-    constexpr double kSlack = 1e-5;
     if (ended() || suspendedInFrame_ == Time::frame()) return false;
     switch (wait_.kind) {
         case Wait::Kind::nextFrame: return true;
@@ -55,25 +68,60 @@ void Task::Resume() {
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine, std::string name) {
     if (routine.await_ready()) return {};
-    Task& task = *tasks_.emplace_back(std::make_unique<Task>(owner, std::move(routine), std::move(name)));
-    task.Resume();
+    const std::size_t index = slots_.size();
+    Task& task =
+        *slots_.emplace_back(std::make_unique<Task>(*this, owner, std::move(routine), std::move(name))).task;
+    Resume(index);
     return RoutineHandle(task);
+}
+
+void Scheduler::Resume(std::size_t index) {
+    Task& task = *slots_[index].task;
+    task.Resume();
+    // Resuming may have started more tasks, which can move the row.
+    Slot& slot = slots_[index];
+    slot.kind = task.wait_.kind;
+    slot.deadline = task.wait_.deadline;
+    slot.live = !task.ended();
+}
+
+bool Scheduler::MayBeDue(const Slot& slot) {
+    if (!slot.live) return false;
+    switch (slot.kind) {
+        case Wait::Kind::gameTime: return Time::now() + kSlack >= slot.deadline;
+        case Wait::Kind::realTime: return Time::realNow() + kSlack >= slot.deadline;
+        case Wait::Kind::endOfFrame: return false;
+        default: return true;
+    }
 }
 
 // Both passes go by index, and only over the tasks they began with: resuming one may start more.
 
 void Scheduler::ResumeDue() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
-        if (tasks_[i]->IsDue()) tasks_[i]->Resume();
+    for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
+        if (!MayBeDue(slots_[i])) continue;
+        const Task& task = *slots_[i].task;
+        if (task.ended()) {
+            slots_[i].live = false;
+        } else if (task.IsDue()) {
+            Resume(i);
+        }
     }
 }
 
 void Scheduler::ResumeAtEndOfFrame() {
-    for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
-        Task& task = *tasks_[i];
-        if (!task.ended() && task.wait_.kind == Wait::Kind::endOfFrame) task.Resume();
+    for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
+        if (!slots_[i].live || slots_[i].kind != Wait::Kind::endOfFrame) continue;
+        const Task& task = *slots_[i].task;
+        if (task.ended()) {
+            slots_[i].live = false;
+        } else if (task.wait_.kind == Wait::Kind::endOfFrame) {
+            Resume(i);
+        }
     }
-    std::erase_if(tasks_, [](const auto& task) { return task->ended(); });
+    if (stopped_ * kSweepShare < slots_.size()) return;
+    std::erase_if(slots_, [](const Slot& slot) { return slot.task->ended(); });
+    stopped_ = 0;
 }
 
 }  // namespace hk

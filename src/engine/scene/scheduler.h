@@ -9,12 +9,13 @@
 namespace hk {
 
 class Component;
+class Scheduler;
 
 /// One started routine or delayed call, with the routines that it is awaiting.
 class Task final : public Referable {
 public:
     /// A task with a `name` is a delayed call.
-    Task(Component& owner, Routine routine, std::string name);
+    Task(Scheduler& scheduler, Component& owner, Routine routine, std::string name);
 
     const std::string& name() const { return name_; }
     bool ended() const { return owner_ == nullptr; }
@@ -28,6 +29,7 @@ private:
     bool IsDue() const;
     void Resume();
 
+    Scheduler& scheduler_;
     Component* owner_;
     Wait wait_;
     std::int64_t suspendedInFrame_ = 0;
@@ -46,7 +48,25 @@ public:
     void ResumeAtEndOfFrame();
 
 private:
-    std::vector<std::unique_ptr<Task>> tasks_;
+    friend class Task;
+
+    /// A task beside a copy of what it last waited for. Most tasks sleep on a timer, and a crowd has
+    /// thousands: their deadlines are read here, in one row, without visiting each task where it lies.
+    struct Slot {
+        std::unique_ptr<Task> task;
+        Wait::Kind kind = Wait::Kind::nextFrame;
+        double deadline = 0;
+        /// Cleared once the task is seen to have ended; it is then only waiting to be swept out.
+        bool live = true;
+    };
+
+    void Resume(std::size_t index);
+    /// Whether the slot's task could be due, by what the slot alone tells.
+    static bool MayBeDue(const Slot& slot);
+
+    std::vector<Slot> slots_;
+    /// Tasks stopped since the last sweep; they are swept out in one go once there are enough of them.
+    std::size_t stopped_ = 0;
 };
 
 }  // namespace hk

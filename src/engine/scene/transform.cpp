@@ -27,13 +27,19 @@ void Transform::SetRotation(float degrees) {
 void Transform::Invalidate() {
     if (stale_) return;  // then so are all descendants
     stale_ = true;
-    for (Object* child : object_.children()) child->transform().Invalidate();
+    if (std::exchange(freshChildren_, false)) {
+        for (Object* child : object_.children()) child->transform().Invalidate();
+    }
     for (TransformWatcher* watcher : watchers_) watcher->OnMoved();
 }
 
 void Transform::Refresh() const {
     matrix_ = Affine::From(position_, rotation_, scale_);
-    if (const Object* parent = object_.parent()) matrix_ = parent->transform().matrix() * matrix_;
+    if (const Object* parent = object_.parent()) {
+        const Transform& above = parent->transform();
+        matrix_ = above.matrix() * matrix_;
+        above.freshChildren_ = true;
+    }
     stale_ = false;
 }
 

@@ -83,6 +83,9 @@ private:
     float z_ = 0;
     mutable Affine matrix_;
     mutable bool stale_ = true;
+    /// Whether a child may have read its placement since this last changed. A unit moves every frame and
+    /// its parts are seldom read, so most moves need not visit the parts to tell them.
+    mutable bool freshChildren_ = false;
     std::vector<TransformWatcher*> watchers_;
 };
 

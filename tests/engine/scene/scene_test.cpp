@@ -43,7 +43,9 @@ struct SceneTest : testing::Test {
 
 TEST_F(SceneTest, AllWakesOfASceneComeBeforeItsFirstFrames) {
     world.AddScene("one", [&](Object& scene) {
-        scene.AddChild("A").Add<Probe>(diary, "a").onAwake = [&] { scene.AddChild("C").Add<Probe>(diary, "c"); };
+        scene.AddChild("A").Add<Probe>(diary, "a").onAwake = [&] {
+            scene.AddChild("C").Add<Probe>(diary, "c");
+        };
         scene.AddChild("B").Add<Probe>(diary, "b");
     });
     world.AddScene("two", [&](Object& scene) { scene.AddChild("D").Add<Probe>(diary, "d"); });
@@ -52,14 +54,16 @@ TEST_F(SceneTest, AllWakesOfASceneComeBeforeItsFirstFrames) {
 
     world.LoadScene("one");
     Run(2);
-    EXPECT_THAT(Diary(), ElementsAre("a awake", "c awake", "c enable", "b awake", "a enable", "b enable", "loaded", "c start", "a start", "b start"));
+    EXPECT_THAT(Diary(), ElementsAre("a awake", "c awake", "c enable", "b awake", "a enable", "b enable",
+                                     "loaded", "c start", "a start", "b start"));
 
     const Ref<Object> old = world.Find("B");
     world.LoadScene("two");
     EXPECT_TRUE(old);
     Run(1);
     EXPECT_FALSE(old);
-    EXPECT_THAT(Diary(), ElementsAre("a disable", "b disable", "c disable", "a destroy", "b destroy", "c destroy", "unloaded", "d awake", "d enable", "loaded", "d start"));
+    EXPECT_THAT(Diary(), ElementsAre("a disable", "b disable", "c disable", "a destroy", "b destroy",
+                                     "c destroy", "unloaded", "d awake", "d enable", "loaded", "d start"));
 }
 
 TEST_F(SceneTest, AnObjectThatSwitchesItselfOffWhileWakingStillWakesWholeAndStartsOnce) {
@@ -75,7 +79,8 @@ TEST_F(SceneTest, AnObjectThatSwitchesItselfOffWhileWakingStillWakesWholeAndStar
         Run(1);
         object.SetActive(false);
     }
-    EXPECT_THAT(Diary(), ElementsAre("a enable", "b enable", "a start", "b start", "a disable", "b disable", "a enable", "b enable", "a disable", "b disable"));
+    EXPECT_THAT(Diary(), ElementsAre("a enable", "b enable", "a start", "b start", "a disable", "b disable",
+                                     "a enable", "b enable", "a disable", "b disable"));
 }
 
 TEST_F(SceneTest, ATemplateCanBeReadWithoutWaking) {
@@ -105,6 +110,14 @@ TEST_F(SceneTest, PlacementFollowsTheParentAndCanSurviveAChangeOfParent) {
     parent.transform().SetRotation(90);
     parent.transform().SetPosition({5, 5});
     EXPECT_LT(Distance(child.position(), {5, 7}), 1e-5f);
+    // Read only at the far end, a part still follows every move.
+    Object& grandchild = child.AddChild("Grandchild");
+    grandchild.transform().SetLocalPosition({0, 1});
+    for (const Vec2 to : {Vec2{5, 5}, Vec2{1, 1}, Vec2{-3, 2}}) {
+        parent.transform().SetPosition(to);
+        EXPECT_LT(Distance(grandchild.position(), to + Vec2{-2, 2}), 1e-5f);
+    }
+    parent.transform().SetPosition({5, 5});
     child.SetParentInPlace(nullptr);
     EXPECT_LT(Distance(child.transform().localPosition(), {5, 7}), 1e-5f);
     EXPECT_FLOAT_EQ(child.transform().localScale().x, 2);
@@ -120,10 +133,9 @@ TEST_F(SceneTest, WaitsLastAsLongAsTheySayAndOnlyGameTimeStops) {
         int stepsRunning;
         int stepsPaused;
     };
-    for (const auto& [wait, running, paused] : {Case{NextFrame, 60, 60}, Case{EndOfFrame, 60, 60},
-                                                Case{[] { return Seconds(0); }, 60, 60},
-                                                Case{[] { return Seconds(0.1f); }, 20, 0},
-                                                Case{[] { return RealSeconds(0.1f); }, 10, 10}}) {
+    for (const auto& [wait, running, paused] :
+         {Case{NextFrame, 60, 60}, Case{EndOfFrame, 60, 60}, Case{[] { return Seconds(0); }, 60, 60},
+          Case{[] { return Seconds(0.1f); }, 20, 0}, Case{[] { return RealSeconds(0.1f); }, 10, 10}}) {
         int steps = 0;
         const RoutineHandle handle = Runner().StartRoutine(Count(&steps, wait));
         EXPECT_EQ(std::exchange(steps, 0), 1);

@@ -1,5 +1,7 @@
 #include "game/foundation/motion/movers.h"
 
+#include <cstring>
+
 #include "game/foundation/motion/bezier.h"
 
 namespace hk {
@@ -18,13 +20,35 @@ bool Arrived(Vec2 position, Vec2 goal) {
 
 }  // namespace
 
-void PathMovement::SetPath(std::span<const Vec2> points, float startDistance, Action callBack) {
-    if (points.data() != points_.data()) points_.assign(points.begin(), points.end());
-    distances_.assign(1, 0);
-    for (std::size_t i = 1; i < points_.size(); ++i) {
-        distances_.push_back(distances_.back() + Distance(points_[i - 1], points_[i]));
+std::shared_ptr<const PathMovement::Route> PathMovement::ShareRoute(std::span<const Vec2> points) {
+    // Held weakly, so that a line goes once nobody walks it; compared point by point, bit for bit, so that
+    // a line freed with its scene and another that comes to lie at the same address are never confused.
+    static std::vector<std::weak_ptr<const Route>> known;
+    std::erase_if(known, [](const auto& each) { return each.expired(); });
+    for (const auto& each : known) {
+        std::shared_ptr<const Route> route = each.lock();
+        if (route->points.size() == points.size() &&
+            std::memcmp(route->points.data(), points.data(), points.size_bytes()) == 0)
+            return route;
     }
-    maxDistance_ = distances_.back();
+    auto route = std::make_shared<Route>();
+    route->points.assign(points.begin(), points.end());
+    route->distances.assign(1, 0);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        route->distances.push_back(route->distances.back() + Distance(points[i - 1], points[i]));
+    }
+    known.push_back(route);
+    return route;
+}
+
+const std::vector<Vec2>& PathMovement::points() const {
+    static const std::vector<Vec2> kNone;
+    return route_ ? route_->points : kNone;
+}
+
+void PathMovement::SetPath(std::span<const Vec2> points, float startDistance, Action callBack) {
+    if (!route_ || points.data() != route_->points.data()) route_ = ShareRoute(points);
+    maxDistance_ = route_->distances.back();
     passed_ = 0;
     currentDistance_ = startDistance;
     StopAllRoutines();
@@ -39,7 +63,7 @@ Routine PathMovement::IEMove(Action callBack) {
         co_await NextFrame();
     }
 
-    while (!Arrived(position(), points_.back() + Shift())) {
+    while (!Arrived(position(), route_->points.back() + Shift())) {
         const bool lastStep = currentDistance_ >= maxDistance_;
         const Vec2 target = PointAt(currentDistance_) + Shift();
         currentSpeed_ = Speed();
@@ -55,11 +79,12 @@ Routine PathMovement::IEMove(Action callBack) {
 }
 
 Vec2 PathMovement::PointAt(float distance) {
-    if (distance >= maxDistance_) return points_.at(points_.size() - 1);
-    if (distance <= 0) return points_.front();
-    while (distances_[passed_ + 1] < distance) ++passed_;
-    while (distances_[passed_] >= distance) --passed_;
-    return MoveTowards(points_[passed_], points_[passed_ + 1], distance - distances_[passed_]);
+    const auto& [points, distances] = *route_;
+    if (distance >= maxDistance_) return points.at(points.size() - 1);
+    if (distance <= 0) return points.front();
+    while (distances[passed_ + 1] < distance) ++passed_;
+    while (distances[passed_] >= distance) --passed_;
+    return MoveTowards(points[passed_], points[passed_ + 1], distance - distances[passed_]);
 }
 
 void PathMovement::MoveTo(Vec2 point) {

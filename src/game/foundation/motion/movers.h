@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void SetPath(std::span<const Vec2> points, float startDistance, Action callBack = {});
     void Stop() { StopAllRoutines(); }
 
-    const std::vector<Vec2>& points() const { return points_; }
+    const std::vector<Vec2>& points() const;
     float currentSpeed() const { return currentSpeed_; }
     float currentDistance() const { return currentDistance_; }
     float distanceToEnd() const { return maxDistance_ - currentDistance_; }
@@ -37,9 +38,15 @@ private:
     Vec2 Shift() const { return offset ? offset() : Vec2{0, 0}; }
     void MoveTo(Vec2 point);
 
-    std::vector<Vec2> points_;
-    /// How far along the path each point lies.
-    std::vector<float> distances_;
+    /// A line of points and how far along it each lies. Those who walk the same line share one, which a
+    /// crowd on a lane then reads from a few cache lines instead of each from its own copy.
+    struct Route {
+        std::vector<Vec2> points;
+        std::vector<float> distances;
+    };
+    static std::shared_ptr<const Route> ShareRoute(std::span<const Vec2> points);
+
+    std::shared_ptr<const Route> route_;
     /// The point last passed: the next lookup starts here, since a walker never jumps far.
     std::size_t passed_ = 0;
     float currentSpeed_ = 0;

@@ -51,6 +51,27 @@ TEST_F(MoversTest, APathIsJoinedThenWalkedForwardsAndBack) {
     EXPECT_EQ(path.currentSpeed(), 0);
 }
 
+TEST_F(MoversTest, WalkersOfOneLineShareItButALineChangedInPlaceIsAnother) {
+    std::vector<Vec2> line = kCorner;
+    const auto walker = [&](const char* name) -> PathMovement& {
+        auto& path = world.scene().AddChild(name).Add<PathMovement>();
+        path.Speed = [] { return 1.0f; };
+        path.SetPath(line, 0);
+        return path;
+    };
+    PathMovement& first = walker("First");
+    PathMovement& second = walker("Second");
+    EXPECT_EQ(first.points().data(), second.points().data());
+
+    line[3] = {4, 8};
+    PathMovement& third = walker("Third");
+    EXPECT_EQ(first.points(), kCorner);
+    EXPECT_EQ(third.points(), line);
+    Run(20);
+    EXPECT_LT(Distance(first.position(), kCorner.back()), 0.1f);
+    EXPECT_LT(Distance(third.position(), line.back()), 0.1f);
+}
+
 TEST_F(MoversTest, HomingMoversHitATargetThatMovesFarEveryFrame) {
     target.transform().SetPosition({3, 0});
     auto& straight = mover.Add<TargetMovement>();
