@@ -118,6 +118,7 @@ struct Window::State {
     void Draw() {
         ClearStalePages();
         DrawWorld(list);
+        pages.Retire(list.atlas().TakeRetired());
         pages.Receive(list.atlas().TakeArrivals());
         if (pixelsOfFirstFrame == 0) pixelsOfFirstFrame = list.atlas().pixels();
         SDL_RenderSetViewport(renderer.get(), nullptr);

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -69,6 +70,48 @@ Bitmap DecodeJpeg(std::string_view bytes) {
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") ? DecodePng(bytes) : DecodeJpeg(bytes);
+}
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    constexpr int kChannels = 4;
+    if (newWidth >= width && newHeight >= height) return *this;
+    const float across = static_cast<float>(width) / static_cast<float>(newWidth);
+    const float down = static_cast<float>(height) / static_cast<float>(newHeight);
+    /// How much of each pixel from `from` to `to` covers.
+    const auto covering = [](float from, float to, int limit, const auto& take) {
+        for (int pixel = static_cast<int>(from); pixel < to && pixel < limit; ++pixel) {
+            take(pixel, std::min(to, pixel + 1.0f) - std::max(from, static_cast<float>(pixel)));
+        }
+    };
+    Bitmap shrunk{newWidth, newHeight,
+                  std::vector<std::uint8_t>(std::size_t{kChannels} * newWidth * newHeight)};
+    // One row at a time: colour weighed by alpha, then alpha.
+    std::vector<float> sums(std::size_t{kChannels} * newWidth);
+    for (int row = 0; row < newHeight; ++row) {
+        std::ranges::fill(sums, 0.0f);
+        covering(row * down, (row + 1) * down, height, [&](int y, float rowShare) {
+            const std::uint8_t* line = &rgba[std::size_t{kChannels} * width * y];
+            for (int column = 0; column < newWidth; ++column) {
+                float* sum = &sums[std::size_t{kChannels} * column];
+                covering(column * across, (column + 1) * across, width, [&](int x, float share) {
+                    const std::uint8_t* pixel = line + std::size_t{kChannels} * x;
+                    const float weight = rowShare * share * pixel[3];
+                    for (int channel = 0; channel < 3; ++channel) sum[channel] += weight * pixel[channel];
+                    sum[3] += weight;
+                });
+            }
+        });
+        std::uint8_t* out = &shrunk.rgba[std::size_t{kChannels} * newWidth * row];
+        for (int column = 0; column < newWidth; ++column, out += kChannels) {
+            const float* sum = &sums[std::size_t{kChannels} * column];
+            for (int channel = 0; channel < 3 && sum[3] > 0; ++channel) {
+                out[channel] =
+                    static_cast<std::uint8_t>(std::clamp(std::lrint(sum[channel] / sum[3]), 0L, 255L));
+            }
+            out[3] = static_cast<std::uint8_t>(std::clamp(std::lrint(sum[3] / (across * down)), 0L, 255L));
+        }
+    }
+    return shrunk;
 }
 
 Bitmap Texture::Pixels() const {
