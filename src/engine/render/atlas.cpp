@@ -16,6 +16,10 @@ constexpr glm::ivec2 kPage{4096, 2048};
 constexpr glm::ivec2 kFirstPage{2048, 2048};
 /// A picture with a longer side gets a page of its own.
 constexpr int kLongestShared = 900;
+/// What a shared page past the first is made at: it takes only what arrives until the pages are packed
+/// afresh, mostly by the next frame, such as a board opening at the end of a battle, and comes on top of the
+/// rest.
+constexpr glm::ivec2 kOverflowPage{1024, 1024};
 constexpr int kPadding = 1;
 /// A page filled further than this by one frame's pictures would soon run out of room again.
 constexpr float kMostDrawnShare = 0.75f;
@@ -186,9 +190,7 @@ Atlas::Arrival Atlas::Allot(const Texture& texture, Shade shade, float scale) {
     for (std::size_t i = 0;; ++i) {
         if (i == packers_.size()) {
             overflowed_ |= !packers_.empty();
-            // A page past the first takes only what arrives until the pages are packed afresh, mostly by
-            // the next frame, and need not be as large as a grown one: a page is made whole at once.
-            const glm::ivec2 size = packers_.empty() ? pageSize_ : kFirstPage;
+            const glm::ivec2 size = packers_.empty() ? pageSize_ : kOverflowPage;
             packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(size)), size));
         }
         if (const auto corner =

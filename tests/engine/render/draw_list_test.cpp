@@ -82,11 +82,12 @@ TEST(Atlas, GrowsItsFirstPageOnceAndStartsAfreshWithWhatWasLastDrawnWhenOldPictu
         return arrival.padding > 0 && arrival.page != overflowing.front().page;
     });
     ASSERT_NE(beyond, overflowing.end()) << "the grown page holds eighteen";
-    EXPECT_EQ(beyond->pageSize, Vec2(2048, 2048)) << "the page that takes the rest until the next packing";
+    EXPECT_EQ(beyond->pageSize, Vec2(1024, 1024)) << "the page that takes the rest until the next packing";
 
     atlas.Repack();
     std::vector<int> retired = atlas.TakeRetired();
-    EXPECT_EQ(retired.size(), 2U) << "both shared pages, but not the ground's";
+    EXPECT_EQ(retired.size(), 4U) << "every shared page, the grown one and three that took one each, but not "
+                                     "the ground's";
     const std::vector<Atlas::Arrival> arrivals = atlas.TakeArrivals();
     ASSERT_EQ(arrivals.size(), 5U);
     for (const Atlas::Arrival& arrival : arrivals) {
