@@ -87,7 +87,13 @@ void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
         if (k == order.size()) return false;
         const Atlas::Arrival& arrival = arrivals[order[k]];
         try {
-            bitmaps[order[k]] = Padded(Shaded(arrival.texture->Pixels(), arrival.shade), arrival.padding);
+            Bitmap bitmap = arrival.texture->Pixels();
+            // A picture with a page of its own may be kept smaller than it is.
+            const glm::ivec2 kept(RoundToInt(arrival.pageSize.x), RoundToInt(arrival.pageSize.y));
+            if (arrival.padding == 0 && kept != glm::ivec2(bitmap.width, bitmap.height)) {
+                bitmap = bitmap.Shrunk(kept.x, kept.y);
+            }
+            bitmaps[order[k]] = Padded(Shaded(std::move(bitmap), arrival.shade), arrival.padding);
         } catch (...) {
             errors[order[k]] = std::current_exception();
         }

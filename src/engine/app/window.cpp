@@ -94,7 +94,8 @@ SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
 
 struct Window::State {
     explicit State(const Options& options)
-        : video(options.offscreen),
+        : offscreen(options.offscreen),
+          video(options.offscreen),
           window(OpenWindow(options)),
           renderer(OpenRenderer(*window)),
           pages(*renderer) {
@@ -117,6 +118,7 @@ struct Window::State {
     void Draw() {
         ClearStalePages();
         DrawWorld(list);
+        pages.Retire(list.atlas().TakeRetired());
         pages.Receive(list.atlas().TakeArrivals());
         if (pixelsOfFirstFrame == 0) pixelsOfFirstFrame = list.atlas().pixels();
         SDL_RenderSetViewport(renderer.get(), nullptr);
@@ -204,6 +206,7 @@ struct Window::State {
         }
     }
 
+    bool offscreen;
     Video video;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
@@ -242,6 +245,9 @@ void Window::Present() {
     if ((SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
     state_->Draw();
     SDL_RenderPresent(state_->renderer.get());
+    // Nothing shows a window off screen, and so nothing makes the driver draw its frames: it would pile them
+    // up, with all that they take, for as long as it has room. Showing one would wait for it.
+    if (state_->offscreen) state_->WaitForTheLastFrame();
 }
 
 void Window::Finish() {

@@ -16,12 +16,29 @@ constexpr glm::ivec2 kPage{4096, 2048};
 constexpr glm::ivec2 kFirstPage{2048, 2048};
 /// A picture with a longer side gets a page of its own.
 constexpr int kLongestShared = 900;
+/// What a shared page past the first is made at: it takes only what arrives until the pages are packed
+/// afresh, mostly by the next frame, such as a board opening at the end of a battle, and comes on top of the
+/// rest.
+constexpr glm::ivec2 kOverflowPage{1024, 1024};
 constexpr int kPadding = 1;
 /// A page filled further than this by one frame's pictures would soon run out of room again.
 constexpr float kMostDrawnShare = 0.75f;
 
+/// A picture drawn this much larger than it is kept still looks as sharp.
+constexpr float kLeeway = 1.05f;
+constexpr float kHalf = 0.5f;
+
 Vec2 PaddedSize(const Texture& texture) {
     return Vec2(texture.width(), texture.height()) + Vec2(2 * kPadding);
+}
+
+/// What a picture with a page of its own is kept at, drawn at `scale`.
+float KeptScale(float scale) {
+    return scale <= kHalf * kLeeway ? kHalf : 1;
+}
+
+Vec2 KeptSize(const Texture& texture, float keptScale) {
+    return glm::max(glm::round(Vec2(texture.width(), texture.height()) * keptScale), Vec2(1));
 }
 
 }  // namespace
@@ -52,11 +69,18 @@ struct Atlas::Packer {
 Atlas::Atlas() : pageSize_(kFirstPage) {}
 Atlas::~Atlas() = default;
 
-Atlas::Place Atlas::PlaceOf(const Texture& texture, Shade shade) {
+Atlas::Place Atlas::PlaceOf(const Texture& texture, Shade shade, float scale) {
     Entry& entry = entriesByShade_[static_cast<int>(shade)][&texture];
+    if (entry.owner && entry.alone && KeptScale(scale) > entry.scale) {
+        retired_.push_back(entry.place.page);
+        const Vec2 kept = KeptSize(texture, entry.scale);
+        pixels_ -= kept.x * kept.y;
+        entry.owner = {};
+    }
     if (!entry.owner) {
-        const Arrival& arrival = arrivals_.emplace_back(Allot(texture, shade));
-        entry = {texture.lifeline(), PlaceFor(texture, arrival), -1, arrival.padding == 0};
+        const Arrival& arrival = arrivals_.emplace_back(Allot(texture, shade, KeptScale(scale)));
+        const bool alone = arrival.padding == 0;
+        entry = {texture.lifeline(), PlaceFor(texture, arrival), -1, alone, alone ? KeptScale(scale) : 1};
     }
     if (std::exchange(entry.lastDrawn, frame_) != frame_ && !entry.alone) {
         const Vec2 size = PaddedSize(texture);
@@ -66,6 +90,7 @@ Atlas::Place Atlas::PlaceOf(const Texture& texture, Shade shade) {
 }
 
 Atlas::Place Atlas::PlaceFor(const Texture& texture, const Arrival& arrival) const {
+    if (arrival.padding == 0) return {arrival.page, {{0, 0}, {1, 1}}};
     const Vec2 corner = arrival.corner + Vec2(arrival.padding);
     return {
         arrival.page,
@@ -111,7 +136,8 @@ void Atlas::Repack() {
     pixels_ = 0;
     for (const Kept& kept : alone) {
         entriesByShade_[static_cast<int>(kept.shade)][kept.texture] = kept.entry;
-        pixels_ += static_cast<float>(kept.texture->width()) * static_cast<float>(kept.texture->height());
+        const Vec2 size = KeptSize(*kept.texture, kept.entry.scale);
+        pixels_ += size.x * size.y;
     }
     std::ranges::sort(shared, [](const Kept& a, const Kept& b) {
         return std::tie(a.entry.place.page, a.entry.place.uv.min.y, a.entry.place.uv.min.x) <
@@ -156,15 +182,15 @@ void Atlas::Clear() {
     overflowed_ = false;
 }
 
-Atlas::Arrival Atlas::Allot(const Texture& texture, Shade shade) {
-    const Vec2 size(texture.width(), texture.height());
-    if (std::max(size.x, size.y) > kLongestShared) return {&texture, shade, AddPage(size), size, {0, 0}, 0};
+Atlas::Arrival Atlas::Allot(const Texture& texture, Shade shade, float scale) {
+    if (std::max(texture.width(), texture.height()) > kLongestShared) {
+        const Vec2 size = KeptSize(texture, scale);
+        return {&texture, shade, AddPage(size), size, {0, 0}, 0};
+    }
     for (std::size_t i = 0;; ++i) {
         if (i == packers_.size()) {
             overflowed_ |= !packers_.empty();
-            // A page past the first takes only what arrives until the pages are packed afresh, mostly by
-            // the next frame, and need not be as large as a grown one: a page is made whole at once.
-            const glm::ivec2 size = packers_.empty() ? pageSize_ : kFirstPage;
+            const glm::ivec2 size = packers_.empty() ? pageSize_ : kOverflowPage;
             packers_.push_back(std::make_unique<Packer>(AddPage(Vec2(size)), size));
         }
         if (const auto corner =

@@ -30,6 +30,7 @@ public:
         Ref<const Texture> texture;
         Shade shade;
         int page;
+        /// A picture with a page of its own fills it, at the size it is to be kept.
         Vec2 pageSize;
         /// The top left corner of the picture with its padding.
         Vec2 corner;
@@ -40,18 +41,21 @@ public:
     Atlas();
     ~Atlas();
 
-    Place PlaceOf(const Texture& texture, Shade shade);
+    /// `scale` is how many screen pixels a pixel of the picture covers. A picture with a page of its own is
+    /// kept at half its size while it is drawn no larger than that, as a window smaller than the art draws
+    /// most of them, and arrives again at its full size once it is drawn larger.
+    Place PlaceOf(const Texture& texture, Shade shade, float scale = 1);
     /// Begins a new frame's count of what is drawn.
     void NextFrame();
     std::vector<Arrival> TakeArrivals() { return std::exchange(arrivals_, {}); }
-    /// Pages that nothing is placed on any more.
+    /// Pages that nothing is placed on any more; between frames.
     std::vector<int> TakeRetired() { return std::exchange(retired_, {}); }
     /// The area of the pages in use.
     float pixels() const { return pixels_; }
 
     /// The shared pages ran out of room, while they can still grow or what the last frame drew would fit one
-    /// with room to spare: the rest has not been drawn lately. Two shared pages cost a frame a batch each time
-    /// a picture of the one is drawn over a picture of the other.
+    /// with room to spare: the rest has not been drawn lately. Two shared pages cost a frame a batch each
+    /// time a picture of the one is drawn over a picture of the other.
     bool Cramped() const;
     /// Keeps only what the last frame drew, packed afresh on a page grown to its largest if the first ran out
     /// of room, and retires the other pages; between frames, once the arrivals are taken. The pictures kept
@@ -68,9 +72,11 @@ private:
         std::int64_t lastDrawn = -1;
         /// On a page of its own.
         bool alone = false;
+        /// Of the picture on its page, if alone.
+        float scale = 1;
     };
 
-    Arrival Allot(const Texture& texture, Shade shade);
+    Arrival Allot(const Texture& texture, Shade shade, float scale);
     Place PlaceFor(const Texture& texture, const Arrival& arrival) const;
     int AddPage(Vec2 size);
 

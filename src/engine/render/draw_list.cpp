@@ -46,7 +46,15 @@ void DrawList::AddQuad(const Texture& texture, Shade shade, const std::array<Ver
     }
     if (!clips_.back().Overlaps(area)) return;
 
-    const Atlas::Place place = atlas_.PlaceOf(texture, shade);
+    // Screen pixels to a pixel of the picture, along the edge that stretches it most.
+    float scale = 0;
+    const Vec2 pictureSize(texture.width(), texture.height());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t next = (i + 1) % points.size();
+        const float length = glm::length((corners[next].part - corners[i].part) * pictureSize);
+        if (length > 0) scale = std::max(scale, glm::distance(points[next], points[i]) / length);
+    }
+    const Atlas::Place place = atlas_.PlaceOf(texture, shade, scale);
     auto& vertices = BatchFor({place.page, additive, clips_.back()}, area).vertices;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const auto [r, g, b, a] = corners[i].color * color;

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -65,10 +66,76 @@ Bitmap DecodeJpeg(std::string_view bytes) {
     return {rgba->w, rgba->h, {pixels, pixels + std::ptrdiff_t{rgba->pitch} * rgba->h}};
 }
 
+/// For each of `count` pixels that a line of `size` shrinks to, the first of the line's pixels that it
+/// covers, and from there how much of each: those of the `i`th are `shares[begin[i]]` up to `shares[begin[i +
+/// 1]]`.
+struct Covers {
+    std::vector<int> first;
+    std::vector<int> begin;
+    std::vector<float> shares;
+};
+
+Covers Covering(int size, int count) {
+    Covers covers;
+    const float ratio = static_cast<float>(size) / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float from = static_cast<float>(i) * ratio;
+        const float to = std::min(static_cast<float>(i + 1) * ratio, static_cast<float>(size));
+        covers.first.push_back(static_cast<int>(from));
+        covers.begin.push_back(static_cast<int>(covers.shares.size()));
+        for (int pixel = static_cast<int>(from); pixel < to; ++pixel) {
+            covers.shares.push_back(std::min(to, pixel + 1.0f) - std::max(from, static_cast<float>(pixel)));
+        }
+    }
+    covers.begin.push_back(static_cast<int>(covers.shares.size()));
+    return covers;
+}
+
 }  // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
     return bytes.starts_with("\x89PNG") ? DecodePng(bytes) : DecodeJpeg(bytes);
+}
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    constexpr int kChannels = 4;
+    if (newWidth >= width && newHeight >= height) return *this;
+    const Covers across = Covering(width, newWidth);
+    const Covers down = Covering(height, newHeight);
+    const float area = static_cast<float>(width) / static_cast<float>(newWidth) * static_cast<float>(height) /
+                       static_cast<float>(newHeight);
+    Bitmap shrunk{newWidth, newHeight,
+                  std::vector<std::uint8_t>(std::size_t{kChannels} * newWidth * newHeight)};
+    // One row at a time: colour weighed by alpha, then alpha.
+    std::vector<float> sums(std::size_t{kChannels} * newWidth);
+    for (int row = 0; row < newHeight; ++row) {
+        std::ranges::fill(sums, 0.0f);
+        for (int k = down.begin[row]; k < down.begin[row + 1]; ++k) {
+            const int y = down.first[row] + k - down.begin[row];
+            const std::uint8_t* line = &rgba[std::size_t{kChannels} * width * y];
+            for (int column = 0; column < newWidth; ++column) {
+                float* sum = &sums[std::size_t{kChannels} * column];
+                const std::uint8_t* pixel = line + std::size_t{kChannels} * across.first[column];
+                for (int j = across.begin[column]; j < across.begin[column + 1]; ++j, pixel += kChannels) {
+                    const float weight = down.shares[k] * across.shares[j] * pixel[3];
+                    sum[0] += weight * pixel[0];
+                    sum[1] += weight * pixel[1];
+                    sum[2] += weight * pixel[2];
+                    sum[3] += weight;
+                }
+            }
+        }
+        std::uint8_t* out = &shrunk.rgba[std::size_t{kChannels} * newWidth * row];
+        for (int column = 0; column < newWidth; ++column, out += kChannels) {
+            const float* sum = &sums[std::size_t{kChannels} * column];
+            for (int channel = 0; channel < 3 && sum[3] > 0; ++channel) {
+                out[channel] =
+                    static_cast<std::uint8_t>(std::clamp(std::lrint(sum[channel] / sum[3]), 0L, 255L));
+            }
+            out[3] = static_cast<std::uint8_t>(std::clamp(std::lrint(sum[3] / area), 0L, 255L));
+        }
+    }
+    return shrunk;
 }
 
 Bitmap Texture::Pixels() const {

@@ -18,6 +18,9 @@ struct Bitmap {
     /// A PNG or JPEG; empty when the bytes are no picture, or a very large one.
     static Bitmap Decode(std::string_view bytes);
     bool empty() const { return rgba.empty(); }
+    /// This picture at a size no larger, each pixel the average of those it covers, weighed by their alpha so
+    /// that clear ones lend it no colour.
+    Bitmap Shrunk(int newWidth, int newHeight) const;
 };
 
 /// One picture to draw from. A baked one is read only when it is drawn, so a headless game pays nothing.

@@ -82,11 +82,12 @@ TEST(Atlas, GrowsItsFirstPageOnceAndStartsAfreshWithWhatWasLastDrawnWhenOldPictu
         return arrival.padding > 0 && arrival.page != overflowing.front().page;
     });
     ASSERT_NE(beyond, overflowing.end()) << "the grown page holds eighteen";
-    EXPECT_EQ(beyond->pageSize, Vec2(2048, 2048)) << "the page that takes the rest until the next packing";
+    EXPECT_EQ(beyond->pageSize, Vec2(1024, 1024)) << "the page that takes the rest until the next packing";
 
     atlas.Repack();
     std::vector<int> retired = atlas.TakeRetired();
-    EXPECT_EQ(retired.size(), 2U) << "both shared pages, but not the ground's";
+    EXPECT_EQ(retired.size(), 4U) << "every shared page, the grown one and three that took one each, but not "
+                                     "the ground's";
     const std::vector<Atlas::Arrival> arrivals = atlas.TakeArrivals();
     ASSERT_EQ(arrivals.size(), 5U);
     for (const Atlas::Arrival& arrival : arrivals) {
@@ -106,6 +107,70 @@ TEST(Atlas, GrowsItsFirstPageOnceAndStartsAfreshWithWhatWasLastDrawnWhenOldPictu
     EXPECT_EQ(atlas.PlaceOf(textures.front(), Shade::plain).page, arrivals[0].page)
         << "one not kept comes back";
     EXPECT_EQ(atlas.TakeArrivals().size(), 1U);
+}
+
+TEST(Atlas, KeepsAPictureOfItsOwnAtHalfItsSizeUntilItIsDrawnLarger) {
+    Atlas atlas;
+    const Texture ground("ground", 1661, 2260);
+    const Texture icon("icon", 100, 100);
+    EXPECT_EQ(atlas.PlaceOf(ground, Shade::plain, 0.45f).uv, Rect({0, 0}, {1, 1}));
+    atlas.PlaceOf(icon, Shade::plain, 0.45f);
+    const std::vector<Atlas::Arrival> first = atlas.TakeArrivals();
+    ASSERT_EQ(first.size(), 2U);
+    EXPECT_EQ(first[0].pageSize, Vec2(831, 1130));
+    EXPECT_EQ(first[1].pageSize, Vec2(2048, 2048)) << "a shared picture is kept whole";
+
+    atlas.NextFrame();
+    atlas.PlaceOf(ground, Shade::plain, 0.52f);
+    EXPECT_TRUE(atlas.TakeArrivals().empty()) << "a little larger still looks as sharp";
+    const int page = atlas.PlaceOf(ground, Shade::plain, 0.8f).page;
+    EXPECT_EQ(atlas.TakeRetired(), std::vector{first[0].page});
+    const std::vector<Atlas::Arrival> whole = atlas.TakeArrivals();
+    ASSERT_EQ(whole.size(), 1U);
+    EXPECT_EQ(whole[0].page, page);
+    EXPECT_EQ(whole[0].pageSize, Vec2(1661, 2260));
+    atlas.PlaceOf(ground, Shade::plain, 0.45f);
+    EXPECT_TRUE(atlas.TakeArrivals().empty()) << "once whole, it stays so";
+    EXPECT_EQ(atlas.pixels(), 1661.0f * 2260 + 2048.0f * 2048);
+}
+
+TEST(Bitmap, ShrinksToTheAverageOfWhatEachPixelCovers) {
+    const auto pixel = [](std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+        return std::vector<std::uint8_t>{r, g, b, a};
+    };
+    const auto joined = [](std::initializer_list<std::vector<std::uint8_t>> pixels) {
+        std::vector<std::uint8_t> bytes;
+        for (const auto& one : pixels) bytes.insert(bytes.end(), one.begin(), one.end());
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        Bitmap from;
+        glm::ivec2 size;
+        std::vector<std::uint8_t> expected;
+    };
+    const std::vector<Case> cases{
+        {"four to one",
+         {2, 2,
+          joined(
+              {pixel(0, 0, 0, 255), pixel(200, 100, 40, 255), pixel(100, 0, 0, 255), pixel(100, 0, 0, 255)})},
+         {1, 1},
+         pixel(100, 25, 10, 255)},
+        {"a clear pixel lends no colour, only its clearness",
+         {2, 1, joined({pixel(0, 0, 0, 0), pixel(240, 120, 60, 200)})},
+         {1, 1},
+         pixel(240, 120, 60, 100)},
+        {"three to two: the middle one is shared",
+         {3, 1, joined({pixel(0, 0, 0, 255), pixel(90, 90, 90, 255), pixel(180, 180, 180, 255)})},
+         {2, 1},
+         joined({pixel(30, 30, 30, 255), pixel(150, 150, 150, 255)})},
+        {"no larger", {1, 1, pixel(1, 2, 3, 4)}, {2, 2}, pixel(1, 2, 3, 4)},
+    };
+    for (const Case& c : cases) {
+        const Bitmap shrunk = c.from.Shrunk(c.size.x, c.size.y);
+        EXPECT_EQ(shrunk.rgba, c.expected) << c.what;
+        EXPECT_EQ(shrunk.width * shrunk.height * 4, std::ssize(shrunk.rgba)) << c.what;
+    }
 }
 
 }  // namespace
