@@ -2,11 +2,10 @@
 // Drawing is off screen, on whatever OpenGL the machine has; without a graphics card that is software.
 // Each states its limit in a counter named limit_...; memory is counted above what an empty SDL window takes.
 
-#include <SDL.h>
-
 #include <chrono>
 #include <fstream>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "drive/script.h"
@@ -48,16 +47,21 @@ struct Veteran {
         Log::SetLevel(Log::Level::error);
         GameDatas::SetStageCurrent(GameDatas::StageMax());
         for (const TutorialID guide : AllMembers<TutorialID>()) GameDatas::ClearTutorial(guide);
-        for (const TowerDatabase* tower : ResourcesData::GetTowerDatabases()) tower->SetRank(TowerDatabase::rankMax());
+        for (const TowerDatabase* tower : ResourcesData::GetTowerDatabases())
+            tower->SetRank(TowerDatabase::rankMax());
         for (const HeroID hero : {HeroID::farios, HeroID::voka}) {
             GameDatas::UnlockHero(hero);
             GameDatas::AddHeroSelected(hero);
         }
-        for (const HeroID hero : GameDatas::heroesSelected()) GameDatas::SetLevelHero(hero, GameDatas::kMaxHeroLevel);
+        for (const HeroID hero : GameDatas::heroesSelected())
+            GameDatas::SetLevelHero(hero, GameDatas::kMaxHeroLevel);
     }
 
     TempFolder folder;
-    drive::Player player{{.dataDir = folder.path(), .scriptedNow = DateTime::FromCalendar(2027, 3, 1), .headless = true}, 1, kScreen};
+    drive::Player player{
+        {.dataDir = folder.path(), .scriptedNow = DateTime::FromCalendar(2027, 3, 1), .headless = true},
+        1,
+        kScreen};
     drive::Script script{player};
 };
 
@@ -88,7 +92,9 @@ void LateBattleDrawing(benchmark::State& state) {
     std::vector<double> milliseconds;
     int mostCalls = 0;
     World::System<Onlooker>().watch = [&] {
-        if (Time::frame() % 20 != 0 || GamePlay_Data::Wave() + 3 <= GamePlay_Data::MaxWave() || GamePlay_Controller::HasEnded()) return;
+        if (Time::frame() % 20 != 0 || GamePlay_Data::Wave() + 3 <= GamePlay_Data::MaxWave() ||
+            GamePlay_Controller::HasEnded())
+            return;
         const auto start = Clock::now();
         window.Present();
         window.Finish();
@@ -139,7 +145,8 @@ void ProbeEmptyWindow() {
     const auto start = Clock::now();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y),
+                                          SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
@@ -181,7 +188,8 @@ void FirstPicture(benchmark::State& state) {
         state.SetIterationTime(InNewProcess("first").at(0) / 1000);
     }
     state.counters["empty_window_ms"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
-    state.counters["limit_ms"] = benchmark::Counter(kMostTimesTheEmptyWindow * empty, benchmark::Counter::kAvgIterations);
+    state.counters["limit_ms"] =
+        benchmark::Counter(kMostTimesTheEmptyWindow * empty, benchmark::Counter::kAvgIterations);
 }
 
 /// Peak and resident memory above what the empty window took at its peak, which should not grow from the
@@ -200,8 +208,14 @@ void Memory(benchmark::State& state) {
 
 BENCHMARK(LateStage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LateBattleDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneLoad, battle, "menu", "battle 20 normal")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SceneLoad, menu, "battle 20 normal", "menu")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, battle, "menu", "battle 20 normal")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SceneLoad, menu, "battle 20 normal", "menu")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstPicture)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -210,7 +224,9 @@ BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     if (const char* probe = std::getenv("HEARTKEEP_PROBE")) {
-        const std::map<std::string, void (*)()> probes{{"empty", hk::ProbeEmptyWindow}, {"first", hk::ProbeFirstPicture}, {"battles", hk::ProbeFiftyBattles}};
+        const std::map<std::string, void (*)()> probes{{"empty", hk::ProbeEmptyWindow},
+                                                       {"first", hk::ProbeFirstPicture},
+                                                       {"battles", hk::ProbeFiftyBattles}};
         probes.at(probe)();
         return 0;
     }

@@ -5,9 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "engine/render/texture.h"
 #include "fuzz/fuzz_target.h"
@@ -54,8 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, testing::ValuesIn(TargetNames()),
 // A banner of a few hundred bytes that declared 32767 × 32767 pixels took 3 GB and seconds to refuse.
 TEST(FuzzFindings, AHugePictureIsRefusedBeforeItIsDecoded) {
     constexpr long kMostKilobytes = 100 * 1024;
-    const std::string small = ReadInput(std::filesystem::path(HEARTKEEP_FUZZ_CORPUS) / "promotion_list/banner.jpg");
-    const std::string huge = ReadInput(std::filesystem::path(HEARTKEEP_FUZZ_CORPUS) / "promotion_list/huge_jpeg");
+    const std::string small =
+        ReadInput(std::filesystem::path(HEARTKEEP_FUZZ_CORPUS) / "promotion_list/banner.jpg");
+    const std::string huge =
+        ReadInput(std::filesystem::path(HEARTKEEP_FUZZ_CORPUS) / "promotion_list/huge_jpeg");
     const Bitmap banner = Bitmap::Decode(small);
     EXPECT_EQ(banner.width, 8);
     EXPECT_EQ(banner.height, 4);

@@ -60,16 +60,16 @@ private:
 }  // namespace hk::fuzz
 
 #ifdef HEARTKEEP_FUZZER
-#define HEARTKEEP_FUZZ_TARGET(name)                                                          \
-    static void FuzzOne(std::string_view input);                                             \
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {      \
-        ::hk::fuzz::Run(&FuzzOne, {reinterpret_cast<const char*>(data), size});              \
-        return 0;                                                                            \
-    }                                                                                        \
+#define HEARTKEEP_FUZZ_TARGET(name)                                                     \
+    static void FuzzOne(std::string_view input);                                        \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
+        ::hk::fuzz::Run(&FuzzOne, {reinterpret_cast<const char*>(data), size});         \
+        return 0;                                                                       \
+    }                                                                                   \
     static void FuzzOne(std::string_view input)
 #else
-#define HEARTKEEP_FUZZ_TARGET(name)                                                          \
-    static void FuzzOne(std::string_view input);                                             \
-    static const ::hk::fuzz::Registration registration_##name(#name, &FuzzOne);              \
+#define HEARTKEEP_FUZZ_TARGET(name)                                             \
+    static void FuzzOne(std::string_view input);                                \
+    static const ::hk::fuzz::Registration registration_##name(#name, &FuzzOne); \
     static void FuzzOne(std::string_view input)
 #endif

@@ -17,5 +17,6 @@ HEARTKEEP_FUZZ_TARGET(promotion_list) {
     }
     const Bitmap picture = Bitmap::Decode(input);
     fuzz::Check(picture.empty() ||
-                picture.rgba.size() == std::size_t{4} * static_cast<std::size_t>(picture.width * picture.height));
+                picture.rgba.size() ==
+                    std::size_t{4} * static_cast<std::size_t>(picture.width * picture.height));
 }

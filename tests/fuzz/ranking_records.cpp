@@ -27,7 +27,8 @@ HEARTKEEP_FUZZ_TARGET(ranking_records) {
     for (const PlayerRankStruct& record : ranking) {
         GameExtension::Display(record.time);
         SpriteLibraryAsset::GetPlayerAvatar(record.avatarIndex);
-        for (const PlayerRankStruct::Hero& hero : record.heroesRankUsed) ResourcesData::GetHeroDatabase(hero.heroID);
+        for (const PlayerRankStruct::Hero& hero : record.heroesRankUsed)
+            ResourcesData::GetHeroDatabase(hero.heroID);
     }
     TournamentAPI::ReadPlayerTops(input);
 
@@ -35,7 +36,8 @@ HEARTKEEP_FUZZ_TARGET(ranking_records) {
         const auto setup = TournamentAPI::ReadSetup(input, type);
         if (!setup) continue;
         fuzz::Check(ResourcesData::GetMapDatabase(setup->stage) != nullptr);
-        for (const HeroID hero : setup->heroesUsed) fuzz::Check(ResourcesData::GetHeroDatabase(hero) != nullptr);
+        for (const HeroID hero : setup->heroesUsed)
+            fuzz::Check(ResourcesData::GetHeroDatabase(hero) != nullptr);
         setup->rolloverAt();
     }
 }

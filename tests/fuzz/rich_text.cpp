@@ -1,9 +1,10 @@
 // Rich text comes from the language tables and from the promotion list, and typed names are shown as
 // plain text: none of it may break the label that shows it.
 
+#include "engine/ui/rich_text.h"
+
 #include <cstdlib>
 
-#include "engine/ui/rich_text.h"
 #include "engine/ui/utf8.h"
 #include "fuzz/fuzz_target.h"
 

@@ -1,6 +1,8 @@
 // The save file is the player's to edit: whatever it holds under a key, the game reads a default or a value
 // within bounds, scrambled or not.
 
+#include "game/foundation/state/saved_values.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -9,7 +11,6 @@
 
 #include "fuzz/fuzz_target.h"
 #include "game/foundation/state/save_prefs.h"
-#include "game/foundation/state/saved_values.h"
 #include "platform/services.h"
 
 namespace {

@@ -21,7 +21,9 @@ constexpr char kAdministrator[] = "admin1";
 /// A cloud in a file of its own, emptied for each input, with one administrator.
 class Cloud {
 public:
-    Cloud() : storage_(SqliteBackend(folder_.path() / "cloud.db")), cleaner_(SqliteBackend(folder_.path() / "cloud.db").connect()) {}
+    Cloud()
+        : storage_(SqliteBackend(folder_.path() / "cloud.db")),
+          cleaner_(SqliteBackend(folder_.path() / "cloud.db").connect()) {}
 
     const Database& Empty() {
         cleaner_->Run("DELETE FROM records");
@@ -52,7 +54,8 @@ HEARTKEEP_FUZZ_TARGET(server_requests) {
         httplib::Request http;
         http.method = "POST";
         http.set_header("Authorization", std::string(lines.Next()));
-        for (const char* name : {"path", "orderBy", "limit", "revision"}) http.params.emplace(name, lines.Next());
+        for (const char* name : {"path", "orderBy", "limit", "revision"})
+            http.params.emplace(name, lines.Next());
         http.body = lines.Next();
 
         const Answer answer = Serve(database, operation, http);

@@ -28,11 +28,13 @@ void Await(Script& script, Player& player, const Arguments& args, float seconds)
 }  // namespace
 
 void AddCheckWords(Script& script, Player& player) {
-    script.AddCommand("wait SECONDS", [&](const Arguments& args) { player.Wait(static_cast<float>(ToNumber(args[0]))); });
+    script.AddCommand("wait SECONDS",
+                      [&](const Arguments& args) { player.Wait(static_cast<float>(ToNumber(args[0]))); });
     script.AddCommand("expect VALUE OP X", [&](const Arguments& args) { Await(script, player, args, 0); });
     script.AddCommand("until VALUE OP X [SECONDS]", [&](const Arguments& args) {
         constexpr double kDefaultSeconds = 60;
-        Await(script, player, args, static_cast<float>(args.size() > 3 ? ToNumber(args[3]) : kDefaultSeconds));
+        Await(script, player, args,
+              static_cast<float>(args.size() > 3 ? ToNumber(args[3]) : kDefaultSeconds));
     });
     script.AddCommand("remember NAME VALUE", [&](const Arguments& args) {
         script.AddValue("$" + args[0], [value = script.Read(args[1])](const std::string&) { return value; });

@@ -22,7 +22,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr Clock::duration kStep = Clock::duration(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+    static constexpr Clock::duration kStep =
+        Clock::duration(std::chrono::seconds(1)) / Time::kFramesPerSecond;
 
     Clock::time_point due_ = Clock::now();
 };

@@ -40,10 +40,15 @@ void PushInput(const SDL_Event& event, Vec2 windowSize, const Affine& toScreen) 
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Input::Push(TouchInput{event.button.state == SDL_PRESSED ? Action::Down : Action::Up, mouse(event.button.x, event.button.y)});
+            Input::Push(TouchInput{event.button.state == SDL_PRESSED ? Action::Down : Action::Up,
+                                   mouse(event.button.x, event.button.y)});
             break;
-        case SDL_MOUSEMOTION: Input::Push(TouchInput{Action::Move, mouse(event.motion.x, event.motion.y)}); break;
-        case SDL_MOUSEWHEEL: Input::Push(WheelInput{mouse(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY}); break;
+        case SDL_MOUSEMOTION:
+            Input::Push(TouchInput{Action::Move, mouse(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEWHEEL:
+            Input::Push(WheelInput{mouse(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+            break;
         case SDL_FINGERDOWN: finger(Action::Down); break;
         case SDL_FINGERMOTION: finger(Action::Move); break;
         case SDL_FINGERUP: finger(Action::Up); break;

@@ -29,7 +29,8 @@ float OggSeconds(std::string_view asset) {
     const std::string bytes = Assets::ReadText(asset);
     const std::size_t header = bytes.find("\x01vorbis");
     const auto rate = header == std::string::npos ? 0 : FieldAt<std::uint32_t>(bytes, header + kRateInHeader);
-    if (!bytes.starts_with("OggS") || rate == 0) throw AssetError(std::string(asset) + ": is not an Ogg Vorbis file");
+    if (!bytes.starts_with("OggS") || rate == 0)
+        throw AssetError(std::string(asset) + ": is not an Ogg Vorbis file");
     const auto samples = FieldAt<std::int64_t>(bytes, bytes.rfind("OggS") + kSampleCountInPage);
     return static_cast<float>(samples) / static_cast<float>(rate);
 }
@@ -65,7 +66,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Update() {
     if (!isPlaying() || listenerPaused) return;
@@ -79,7 +82,8 @@ DecodedSound DecodeOgg(std::string_view asset) {
     constexpr int kChunk = 4096;
     const std::string file = Assets::ReadText(asset);
     const std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> stream(
-        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), nullptr, nullptr),
+        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()),
+                               static_cast<int>(file.size()), nullptr, nullptr),
         stb_vorbis_close);
     if (!stream) throw AssetError(std::string(asset) + ": is not an Ogg Vorbis file");
     const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
@@ -87,13 +91,18 @@ DecodedSound DecodeOgg(std::string_view asset) {
     for (int frames = -1; frames != 0;) {
         const std::size_t end = sound.samples.size();
         sound.samples.resize(end + static_cast<std::size_t>(kChunk * info.channels));
-        frames = stb_vorbis_get_samples_float_interleaved(stream.get(), info.channels, sound.samples.data() + end, kChunk * info.channels);
+        frames = stb_vorbis_get_samples_float_interleaved(stream.get(), info.channels,
+                                                          sound.samples.data() + end, kChunk * info.channels);
         sound.samples.resize(end + static_cast<std::size_t>(frames * info.channels));
     }
     return sound;
 }
 
-bool AudioListener::paused() { return listenerPaused; }
-void AudioListener::SetPaused(bool paused) { listenerPaused = paused; }
+bool AudioListener::paused() {
+    return listenerPaused;
+}
+void AudioListener::SetPaused(bool paused) {
+    listenerPaused = paused;
+}
 
 }  // namespace hk

@@ -30,9 +30,11 @@ struct Voice {
     void MixInto(std::span<float> out, std::vector<std::int16_t>& scratch) {
         scratch.resize(out.size());
         for (bool rewound = false; !out.empty() && !finished;) {
-            const std::size_t count = kChannels * static_cast<std::size_t>(stb_vorbis_get_samples_short_interleaved(
-                                                      stream.get(), kChannels, scratch.data(), static_cast<int>(out.size())));
-            for (std::size_t i = 0; i < count; ++i) out[i] += static_cast<float>(scratch[i]) * (volume / 32768);
+            const std::size_t count =
+                kChannels * static_cast<std::size_t>(stb_vorbis_get_samples_short_interleaved(
+                                stream.get(), kChannels, scratch.data(), static_cast<int>(out.size())));
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] += static_cast<float>(scratch[i]) * (volume / 32768);
             out = out.subspan(count);
             if (count == 0) finished = !loop || rewound || stb_vorbis_seek_start(stream.get()) == 0;
             rewound = count == 0;
@@ -44,7 +46,8 @@ struct Voice {
 float Limited(float sample) {
     constexpr float kKnee = 0.7f;
     const float excess = std::abs(sample) - kKnee;
-    return excess <= 0 ? sample : std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
+    return excess <= 0 ? sample
+                       : std::copysign(kKnee + (1 - kKnee) * std::tanh(excess / (1 - kKnee)), sample);
 }
 
 }  // namespace
@@ -72,19 +75,26 @@ struct Speaker::Mixer {
         std::string& file = files[source.clip];
         if (file.empty()) file = Assets::ReadText(source.clip->asset);
         Voice voice{source};
-        voice.stream.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), nullptr, nullptr));
+        voice.stream.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()),
+                                                  static_cast<int>(file.size()), nullptr, nullptr));
         if (!voice.stream || stb_vorbis_get_info(voice.stream.get()).sample_rate != kSampleRate) {
             throw AssetError(source.clip->asset + ": must be Ogg Vorbis at 44,100 Hz");
         }
-        if (source.time() > 0) stb_vorbis_seek(voice.stream.get(), static_cast<unsigned>(source.time() * kSampleRate));
+        if (source.time() > 0)
+            stb_vorbis_seek(voice.stream.get(), static_cast<unsigned>(source.time() * kSampleRate));
         return voice;
     }
 };
 
 Speaker::Speaker() : mixer_(std::make_unique<Mixer>()) {
-    SDL_AudioSpec format{.freq = kSampleRate, .format = AUDIO_F32SYS, .channels = kChannels, .samples = 1024,
-                         .callback = Mixer::Fill, .userdata = mixer_.get()};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) mixer_->device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    SDL_AudioSpec format{.freq = kSampleRate,
+                         .format = AUDIO_F32SYS,
+                         .channels = kChannels,
+                         .samples = 1024,
+                         .callback = Mixer::Fill,
+                         .userdata = mixer_.get()};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        mixer_->device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (mixer_->device == 0) {
         Log::Warning("No sound: {}", SDL_GetError());
         return;

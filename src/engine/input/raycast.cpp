@@ -62,7 +62,8 @@ std::vector<RaycastHit> Raycast(Vec2 screenPoint) {
 }
 
 std::optional<Vec2> FindTapPoint(Object& target, int probesAcross) {
-    const auto probes = std::span(kProbes).first(std::clamp<std::size_t>(probesAcross, 1, std::size(kProbes)));
+    const auto probes =
+        std::span(kProbes).first(std::clamp<std::size_t>(probesAcross, 1, std::size(kProbes)));
     if (!target.activeInHierarchy()) return std::nullopt;
     for (const Camera* camera : Camera::All()) {
         if (!target.IsIn(camera->layers)) continue;

@@ -5,8 +5,9 @@
 namespace hk::Physics {
 
 void OverlapCircle(Vec2 center, float radius, LayerMask mask, std::vector<Collider*>& found) {
-    CollisionWorld::Current().Query({center - radius, center + radius}, mask, found,
-                                    [&](const Collider& each) { return each.OverlapsCircle(center, radius); });
+    CollisionWorld::Current().Query(
+        {center - radius, center + radius}, mask, found,
+        [&](const Collider& each) { return each.OverlapsCircle(center, radius); });
 }
 
 std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask) {
@@ -15,12 +16,15 @@ std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask) 
     return found;
 }
 
-std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask mask) { return OverlapCircle(point, 0, mask); }
+std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask mask) {
+    return OverlapCircle(point, 0, mask);
+}
 
 std::vector<Collider*> OverlapCollider(const Collider& collider, LayerMask mask) {
     std::vector<Collider*> found;
-    CollisionWorld::Current().Query(collider.bounds(), mask, found,
-                                    [&](const Collider& each) { return &each != &collider && collider.Overlaps(each); });
+    CollisionWorld::Current().Query(collider.bounds(), mask, found, [&](const Collider& each) {
+        return &each != &collider && collider.Overlaps(each);
+    });
     return found;
 }
 

@@ -8,8 +8,12 @@ std::vector<Camera*> cameras;
 
 }  // namespace
 
-Vec2 Screen::size() { return screenSize; }
-void Screen::SetSize(Vec2 pixels) { screenSize = glm::max(pixels, Vec2{1, 1}); }
+Vec2 Screen::size() {
+    return screenSize;
+}
+void Screen::SetSize(Vec2 pixels) {
+    screenSize = glm::max(pixels, Vec2{1, 1});
+}
 
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> sorted = cameras;
@@ -30,7 +34,11 @@ Affine Camera::worldToScreen() const {
     return Affine::From(Screen::size() / 2.0f - position() * pixelsPerUnit, 0, Vec2(pixelsPerUnit));
 }
 
-void Camera::OnEnable() { cameras.push_back(this); }
-void Camera::OnDisable() { std::erase(cameras, this); }
+void Camera::OnEnable() {
+    cameras.push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(cameras, this);
+}
 
 }  // namespace hk

@@ -30,7 +30,9 @@ void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn(Now());
 }
 
-void ParticleEmitter::Spawn(double born) { particles_.push_back({born, seeds.Next(), transform().matrix()}); }
+void ParticleEmitter::Spawn(double born) {
+    particles_.push_back({born, seeds.Next(), transform().matrix()});
+}
 
 void ParticleEmitter::CatchUp() {
     const double oldest = Now() - style.life.max;
@@ -57,15 +59,18 @@ void ParticleEmitter::Draw(DrawList& list) {
         const float direction = roll(style.direction);
         const float coasted = style.drag > 0 ? (1 - std::exp(-style.drag * age)) / style.drag : age;
         const Vec2 start = dice.InsideUnitCircle() * style.radius;
-        const Vec2 place = start + DirectionOf(direction) * (roll(style.speed) * coasted) + style.gravity * (age * age / 2);
+        const Vec2 place =
+            start + DirectionOf(direction) * (roll(style.speed) * coasted) + style.gravity * (age * age / 2);
         const float spin = roll(style.spin);
         const float turn = style.aligned ? direction : spin == 0 ? 0 : roll({0, 360});
-        // What grows bursts out, and what shrinks keeps its size for a while: both read better than a steady change.
+        // What grows bursts out, and what shrinks keeps its size for a while: both read better than a steady
+        // change.
         const float grown = style.growth > 1 ? ease::Out(progress) : ease::In(progress);
         const float faded = InverseLerp(style.hold, 1, progress);
         const float scale = roll(style.scale) * Lerp(1.0f, style.growth, grown);
 
-        const Affine frame = (style.worldSpace ? particle.birthplace : transform().matrix()).Scaled(list.artScale);
+        const Affine frame =
+            (style.worldSpace ? particle.birthplace : transform().matrix()).Scaled(list.artScale);
         list.Add(sprite_, frame * Affine::From(place, turn + spin * age, Vec2(scale)),
                  {.tint = Lerp(style.startColor, style.endColor, faded), .additive = style.additive});
     }

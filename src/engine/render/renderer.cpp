@@ -44,7 +44,8 @@ void DrawWorld(DrawList& list) {
     std::vector<Entry> entries;
     Collect(World::Current().scene(), 0, entries);
     Collect(World::Current().persistent(), 0, entries);
-    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return std::pair(entry.renderer->order, -entry.z); });
+    std::ranges::stable_sort(entries, {},
+                             [](const Entry& entry) { return std::pair(entry.renderer->order, -entry.z); });
 
     list.Reset(Screen::size());
     for (const Camera* camera : Camera::All()) {

@@ -32,7 +32,8 @@ MenuUIItem& AddTabButton(Object& row, const TabLook& look) {
     auto button = kit::Box(row, look.name, {200, kTabBarHeight}).Flex();
     auto plate = kit::Surface(button, "menu/tabs/lit", {}).Fill({2, -14, 2, -10});
     auto icon = kit::Icon(button, look.icon, 180);
-    auto caption = kit::Label(button, "Caption", kit::Key(look.caption), 36).Dock(Align::Bottom, 52, {10, 0, 10, 10});
+    auto caption =
+        kit::Label(button, "Caption", kit::Key(look.caption), 36).Dock(Align::Bottom, 52, {10, 0, 10, 10});
     kit::Tappable(button)->pressedScale = 0.97f;
 
     const auto light = [=](float lit) {
@@ -45,8 +46,12 @@ MenuUIItem& AddTabButton(Object& row, const TabLook& look) {
     auto& animator = button.Add<Animator>();
     animator.realTime = true;
     animator.AddState("dark").When(kActivate, true, "on");
-    animator.AddState("on", kSeconds).Drive({{0, 0, Ease::back}, {kSeconds, 1}}, light).When(kActivate, false, "off");
-    animator.AddState("off", kSeconds).Drive({{0, 1, Ease::out}, {kSeconds, 0}}, light).When(kActivate, true, "on");
+    animator.AddState("on", kSeconds)
+        .Drive({{0, 0, Ease::back}, {kSeconds, 1}}, light)
+        .When(kActivate, false, "off");
+    animator.AddState("off", kSeconds)
+        .Drive({{0, 1, Ease::out}, {kSeconds, 0}}, light)
+        .When(kActivate, true, "on");
     return button.Add<MenuUIItem>();
 }
 
@@ -57,7 +62,8 @@ void MenuUIItem::Activate(bool value) {
 }
 
 void Menu::SelectTab(int tabIndex) {
-    if (tabIndex >= std::ssize(tabs)) return GameNotice::PushNoticeCommingSoon(menuUIs.at(tabIndex)->position());
+    if (tabIndex >= std::ssize(tabs))
+        return GameNotice::PushNoticeCommingSoon(menuUIs.at(tabIndex)->position());
 
     for (int i = 0; i < std::ssize(tabs); ++i) {
         tabs[i]->SetActive(i == tabIndex);
@@ -80,7 +86,8 @@ Menu& AddTabBar(Object& hud) {
     auto row = kit::Row(bar, 0).Dock(Align::Bottom, kTabBarHeight - 10);
     for (const TabLook& look : kTabLooks) {
         MenuUIItem& item = AddTabButton(row, look);
-        item.Require<Button>().OnClick(menu, [&menu, index = item.object().siblingIndex()] { menu.SelectTab(index); });
+        item.Require<Button>().OnClick(
+            menu, [&menu, index = item.object().siblingIndex()] { menu.SelectTab(index); });
         menu.menuUIs.emplace_back(item);
     }
     return menu;

@@ -49,7 +49,9 @@ TEST_F(AnimatorTest, ALongStepFiresEveryRoundOfALoop) {
 
 TEST_F(AnimatorTest, ParametersChooseStatesAndOutliveAnEventThatSwitchesOff) {
     anim.AddState("hidden").When("show", true, "shown");
-    anim.AddState("shown", 0.1f).Event(0.05f, [this] { object.SetActive(false); }).Event(0.05f, [this] { ++calls; });
+    anim.AddState("shown", 0.1f).Event(0.05f, [this] { object.SetActive(false); }).Event(0.05f, [this] {
+        ++calls;
+    });
     Step(5);
     EXPECT_TRUE(anim.IsState("hidden"));
     anim.SetBool("show", true);

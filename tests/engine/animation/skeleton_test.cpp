@@ -31,9 +31,12 @@ constexpr std::string_view kArmRig = R"({
 class SkeletonTest : public testing::Test {
 protected:
     SkeletonTest() {
-        skeleton.onStart.Add(world, [this](const TrackEntry& entry) { heard.push_back("+" + std::string(entry.name())); });
-        skeleton.onEvent.Add(world, [this](const TrackEntry&, const AnimationEvent& event) { heard.push_back(event.name); });
-        skeleton.onComplete.Add(world, [this](const TrackEntry& entry) { heard.push_back("-" + std::string(entry.name())); });
+        skeleton.onStart.Add(
+            world, [this](const TrackEntry& entry) { heard.push_back("+" + std::string(entry.name())); });
+        skeleton.onEvent.Add(
+            world, [this](const TrackEntry&, const AnimationEvent& event) { heard.push_back(event.name); });
+        skeleton.onComplete.Add(
+            world, [this](const TrackEntry& entry) { heard.push_back("-" + std::string(entry.name())); });
     }
 
     void Step(int frames) {
@@ -51,8 +54,8 @@ TEST_F(SkeletonTest, OneLongStepFiresEverythingItPassesInOrder) {
     skeleton.AddAnimation("idle", 0, true);
     Time::SetScale(96);  // 1.6 s a frame
     Step(1);
-    EXPECT_THAT(heard, ElementsAre("+swing", "hit", "echo", "-swing", "+idle", "breathe", "-idle", "breathe", "-idle",
-                                   "breathe"));
+    EXPECT_THAT(heard, ElementsAre("+swing", "hit", "echo", "-swing", "+idle", "breathe", "-idle", "breathe",
+                                   "-idle", "breathe"));
 }
 
 TEST_F(SkeletonTest, AnEntryThatAHandlerReplacesSaysNoMore) {
@@ -124,7 +127,8 @@ TEST(RigTest, MistakesNameTheirKey) {
 }
 
 TEST(RigTest, EveryShippedRigReads) {
-    for (const std::string& file : Assets::List("rigs", ".json")) EXPECT_NO_THROW(LoadData<Rig>(file)) << file;
+    for (const std::string& file : Assets::List("rigs", ".json"))
+        EXPECT_NO_THROW(LoadData<Rig>(file)) << file;
 }
 
 }  // namespace

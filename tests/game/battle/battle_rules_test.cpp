@@ -12,7 +12,8 @@ TEST(StageReward, FollowsTheFormulaToTheLastCoin) {
     EXPECT_EQ(GetReward(1, GameLevel::normal, 10, 10, true), (StageReward{28, 5, 130, 20}));
     EXPECT_EQ(GetReward(12, GameLevel::veryHard, 7, 15, true), (StageReward{50, 8, 290, 30}));
     EXPECT_EQ(GetReward(5, GameLevel::hard, 20, 20, false), (StageReward{162, 27, 1350, 200}));
-    EXPECT_THAT(GetReward(1, GameLevel::normal, 1, 10, true).Gifts(), testing::ElementsAre(GemGift(2), ExpGift(130), BattlePassPointGift(20)));
+    EXPECT_THAT(GetReward(1, GameLevel::normal, 1, 10, true).Gifts(),
+                testing::ElementsAre(GemGift(2), ExpGift(130), BattlePassPointGift(20)));
 }
 
 TEST(EnemyPacks, WalkInRowsThatStaySymmetric) {
@@ -22,7 +23,8 @@ TEST(EnemyPacks, WalkInRowsThatStaySymmetric) {
         std::vector<int> lanes;
         std::vector<float> delays;
     };
-    for (const Case& each : {Case{5, 3, {0, 1, 2, 1, 2}, {5, 0, 0, 1, 0}}, Case{4, 2, {0, 1, 0, 1}, {5, 0, 1, 0}}, Case{3, 1, {0, 0, 0}, {5, 1, 1}}}) {
+    for (const Case& each : {Case{5, 3, {0, 1, 2, 1, 2}, {5, 0, 0, 1, 0}},
+                             Case{4, 2, {0, 1, 0, 1}, {5, 0, 1, 0}}, Case{3, 1, {0, 0, 0}, {5, 1, 1}}}) {
         std::vector<EnemyPack> packs;
         AppendPacks({.count = each.count, .timeSpawn = 1, .timeSpawnGroup = 4}, 0, each.laneCount, packs);
         std::vector<int> lanes;

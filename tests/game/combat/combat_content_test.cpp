@@ -17,11 +17,11 @@
 #include "game/combat/enemies/special_deaths.h"
 #include "game/combat/enemies/summoners.h"
 #include "game/combat/enemies/support_actions.h"
-#include "game/foundation/layers.h"
-#include "game/foundation/motion/movers.h"
 #include "game/combat/navigation/wayfold_agent.h"
 #include "game/combat/towers/tower_attack.h"
 #include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/layers.h"
+#include "game/foundation/motion/movers.h"
 #include "support/arena.h"
 
 namespace hk {
@@ -159,7 +159,8 @@ TEST_F(CombatContent, EveryEnemyHasWhatTheFightReadsAndNothingItBringsBringsItBa
         EXPECT_EQ(enemy.GetAll<EnemyDeath>().size(), 1U) << "each life must end once";
         EXPECT_GT(entry->record().speedMovement, 0) << "it would never leave the entrance";
         if (const auto* boros = enemy.Get<Boros_Attack>()) {
-            EXPECT_EQ(std::ranges::count(boros->stateAttacks, boros->stateGnaw), 0) << "its blow would fall twice";
+            EXPECT_EQ(std::ranges::count(boros->stateAttacks, boros->stateGnaw), 0)
+                << "its blow would fall twice";
         }
         if (const auto* heal = enemy.Get<HealAction>()) {
             EXPECT_EQ(heal->search->layerOpponent, MaskOf(Layers::Enemy));
@@ -170,7 +171,8 @@ TEST_F(CombatContent, EveryEnemyHasWhatTheFightReadsAndNothingItBringsBringsItBa
         brings[entry->enemyID] = SpawnsOf(enemy);
     }
     // Spiderlings leap from their mother to the lane before they walk it.
-    EXPECT_TRUE(ResourcesData::GetEnemyDatabase(EnemyID::enemy13)->source->prototype().Get<PointerMovement>());
+    EXPECT_TRUE(
+        ResourcesData::GetEnemyDatabase(EnemyID::enemy13)->source->prototype().Get<PointerMovement>());
 
     // What an enemy brings, and what that brings in turn, never includes the enemy itself.
     for (const auto& [first, _] : brings) {

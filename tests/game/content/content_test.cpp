@@ -12,8 +12,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/rig.h"
-#include "engine/audio/audio.h"
 #include "engine/assets/data.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/template.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rich_text.h"
@@ -146,7 +146,9 @@ TEST_F(Content, EverySoundHasTheMixersRate) {
             << file << " is not at 44,100 Hz";
 }
 
-double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
+double Decibels(double amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1e-9));
+}
 
 /// How loud a sound is to the ear: deep bass, which the ear makes little of, is cut first.
 struct Loudness {
@@ -212,14 +214,17 @@ TEST_F(Content, EverySoundIsCleanAndAsLoudAsItsFamily) {
         const std::string key = LastPartOf(file);
         if (file.starts_with("audio/music/")) {
             music.members[file] = Decibels(loudness.overall);
-            const auto frames = static_cast<float>(sound.samples.size() / static_cast<std::size_t>(sound.channels));
-            EXPECT_GE(frames / static_cast<float>(sound.rate), kShortestTune) << file << " is too short a tune";
+            const auto frames =
+                static_cast<float>(sound.samples.size() / static_cast<std::size_t>(sound.channels));
+            EXPECT_GE(frames / static_cast<float>(sound.rate), kShortestTune)
+                << file << " is too short a tune";
         } else if (key == "victory" || key == "defeat") {
             fanfares.members[file] = Decibels(loudness.loudest);
         } else if (key.find("_voice") != key.npos) {
             voices.members[file] = Decibels(loudness.loudest);
         } else {
-            EXPECT_THAT(Decibels(loudness.loudest), testing::AllOf(testing::Ge(kQuietestEffect), testing::Le(kLoudestEffect)))
+            EXPECT_THAT(Decibels(loudness.loudest),
+                        testing::AllOf(testing::Ge(kQuietestEffect), testing::Le(kLoudestEffect)))
                 << file << " stands out among the effects";
         }
     }
@@ -231,7 +236,8 @@ TEST_F(Content, EverySoundIsCleanAndAsLoudAsItsFamily) {
         const double median = levels[levels.size() / 2];
         for (const auto& [file, level] : family->members)
             EXPECT_NEAR(level, median, family->spread)
-                << file << " is " << (level > median ? "louder" : "quieter") << " than the other " << family->name << "s";
+                << file << " is " << (level > median ? "louder" : "quieter") << " than the other "
+                << family->name << "s";
     }
 }
 

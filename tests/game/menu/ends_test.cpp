@@ -38,13 +38,15 @@ TEST_P(EndsTest, AnEndThatIsNowHasPassed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, EndsTest,
-    testing::Values(
-        Ending{"BoardShop", BuildBoardShop, GameDatas::SetTimeTargetVideoShop, GameDatas::timeTargetVideoShop},
-        Ending{"BoardBattlePass", BuildBoardBattlePass, GameDatas::SetTimeBattlePass, GameDatas::timeBattlePass},
-        Ending{"BoardLuckySpin", BuildBoardLuckySpin, GameDatas::SetTimeResetSpin, GameDatas::timeResetSpin},
-        Ending{"BoardWatchAds", BuildBoardWatchAds,
-               [](DateTime end) { GameDatas::SetTimeLife(BoardID::boardWatchAds, end); },
-               [] { return GameDatas::GetTimeLife(BoardID::boardWatchAds); }}),
+    testing::Values(Ending{"BoardShop", BuildBoardShop, GameDatas::SetTimeTargetVideoShop,
+                           GameDatas::timeTargetVideoShop},
+                    Ending{"BoardBattlePass", BuildBoardBattlePass, GameDatas::SetTimeBattlePass,
+                           GameDatas::timeBattlePass},
+                    Ending{"BoardLuckySpin", BuildBoardLuckySpin, GameDatas::SetTimeResetSpin,
+                           GameDatas::timeResetSpin},
+                    Ending{"BoardWatchAds", BuildBoardWatchAds,
+                           [](DateTime end) { GameDatas::SetTimeLife(BoardID::boardWatchAds, end); },
+                           [] { return GameDatas::GetTimeLife(BoardID::boardWatchAds); }}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.board); });
 
 }  // namespace

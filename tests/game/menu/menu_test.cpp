@@ -28,9 +28,7 @@ private:
 
 class MenuStartTest : public GameTest {
 protected:
-    MenuStartTest() {
-        Spy::hasNews = false;
-    }
+    MenuStartTest() { Spy::hasNews = false; }
 
     /// What opens when the menu is entered that many minutes later.
     Names Enter(double minutes = 0, GameMode from = GameMode::normal) {
@@ -40,8 +38,10 @@ protected:
         ChangeScene([this](Object& root) {
             const Common common = BuildCommon(root);
             const Builder spy = [this](Object& screen) { screen.Add<Spy>(opened_); };
-            for (const char* board : {"BoardIntroduceTournament", "BoardTournament", "BoardDailyGift", "BoardBeginer", "BoardBigSale",
-                                      "BoardUnlockHeroPackage", "BoardUnlockTowerPackage", "BoardRate", "BoardFirstRewarded", "BoardAds"}) {
+            for (const char* board :
+                 {"BoardIntroduceTournament", "BoardTournament", "BoardDailyGift", "BoardBeginer",
+                  "BoardBigSale", "BoardUnlockHeroPackage", "BoardUnlockTowerPackage", "BoardRate",
+                  "BoardFirstRewarded", "BoardAds"}) {
                 common.AddBoard(board, spy);
             }
             common.AddPopup("PopupUnlockPremiumPass", spy);
@@ -58,16 +58,18 @@ TEST_F(MenuStartTest, NewsComeFirstAndThenOneOfferEachTime) {
     EXPECT_EQ(Enter(), Names{});
 
     GameDatas::SetStageCurrent(6);
-    for (const BoardID offer : {BoardID::boardBeginer, BoardID::boardBigSale, BoardID::boardHeroPackage, BoardID::boardTowerPackage}) {
+    for (const BoardID offer : {BoardID::boardBeginer, BoardID::boardBigSale, BoardID::boardHeroPackage,
+                                BoardID::boardTowerPackage}) {
         GameDatas::SetTimeLife(offer, kStart.AddHours(1));
     }
     GameDatas::SetHasFirstReward(true);
     Spy::hasNews = true;
-    EXPECT_EQ(Enter(0, GameMode::tournament), (Names{"BoardIntroduceTournament", "BoardTournament", "BoardDailyGift", "BoardBeginer"}));
+    EXPECT_EQ(Enter(0, GameMode::tournament),
+              (Names{"BoardIntroduceTournament", "BoardTournament", "BoardDailyGift", "BoardBeginer"}));
 
     Spy::hasNews = false;
-    for (const char* next : {"BoardUnlockHeroPackage", "BoardUnlockTowerPackage", "PopupUnlockPremiumPass", "BoardRate",
-                             "BoardFirstRewarded", "BoardAds"}) {
+    for (const char* next : {"BoardUnlockHeroPackage", "BoardUnlockTowerPackage", "PopupUnlockPremiumPass",
+                             "BoardRate", "BoardFirstRewarded", "BoardAds"}) {
         EXPECT_EQ(Enter(), Names{next});
     }
     EXPECT_EQ(Enter(4), Names{});
@@ -101,7 +103,8 @@ private:
 TEST_F(MenuTest, APageBeginsBeforeTheLastOneClosesAndAButtonWithoutAPageChangesNothing) {
     Names calls;
     Menu& menu = AddTabBar(Find("Hud"));
-    for (const char* name : {"shop", "towers", "home"}) menu.tabs.emplace_back(scene().AddChild(name).Add<Page>(calls).object());
+    for (const char* name : {"shop", "towers", "home"})
+        menu.tabs.emplace_back(scene().AddChild(name).Add<Page>(calls).object());
     Step();
     menu.SelectTab(1);
     menu.SelectTab(3);

@@ -6,12 +6,12 @@
 #include "drive/bot/pupil.h"
 #include "drive/bot/screens.h"
 #include "engine/core/log.h"
-#include "game/combat/core/attack.h"
-#include "game/combat/core/unit_data.h"
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/waves/direct.h"
 #include "game/battle/waves/spawn_enemies.h"
+#include "game/combat/core/attack.h"
+#include "game/combat/core/unit_data.h"
 #include "game/foundation/boards/boards.h"
 #include "game/foundation/boards/popups.h"
 #include "game/foundation/time/time_game.h"
@@ -28,21 +28,24 @@ void BattleBot::PlayUntil(const std::function<bool()>& done) {
     while (!GamePlay_Controller::HasEnded() && !done()) {
         if (std::exchange(wave, GamePlay_Data::Wave()) != GamePlay_Data::Wave()) {
             deadline = Time::realNow() + kLongestWaveSeconds;
-            Log::Info("wave {} begins at {:.0f} s with {} lives", wave, Time::now(), GamePlay_Data::Healthy());
+            Log::Info("wave {} begins at {:.0f} s with {} lives", wave, Time::now(),
+                      GamePlay_Data::Healthy());
         }
         if (Time::realNow() > deadline) {
             std::string where;
             for (const Object* enemy : EnemiesByProgress()) {
                 const auto* attack = enemy->Get<Base_Attack>();
                 const Object* foe = attack ? attack->target() : nullptr;
-                where += fmt::format(" {} at ({:.1f}, {:.1f}) fighting {}", enemy->name(), enemy->position().x,
-                                     enemy->position().y, foe ? foe->name() : "nobody");
+                where += fmt::format(" {} at ({:.1f}, {:.1f}) fighting {}", enemy->name(),
+                                     enemy->position().x, enemy->position().y, foe ? foe->name() : "nobody");
                 if (foe) where += fmt::format(" at ({:.1f}, {:.1f})", foe->position().x, foe->position().y);
-                where += fmt::format(" hp {:.0f} of {:.0f}", enemy->Require<IData>().hpCurrent(), enemy->Require<Base_Data>().hpMax());
-                if (foe && foe->Get<IData>()) where += fmt::format(" vs {:.0f}", foe->Get<IData>()->hpCurrent());
+                where += fmt::format(" hp {:.0f} of {:.0f}", enemy->Require<IData>().hpCurrent(),
+                                     enemy->Require<Base_Data>().hpMax());
+                if (foe && foe->Get<IData>())
+                    where += fmt::format(" vs {:.0f}", foe->Get<IData>()->hpCurrent());
             }
-            throw std::runtime_error(
-                fmt::format("stuck in wave {} with {} enemies alive:{}", wave, GamePlay_Data::CountEnemies(), where));
+            throw std::runtime_error(fmt::format("stuck in wave {} with {} enemies alive:{}", wave,
+                                                 GamePlay_Data::CountEnemies(), where));
         }
         if (!Act()) player_.Wait(kGlanceSeconds);
     }

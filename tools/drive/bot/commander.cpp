@@ -5,10 +5,10 @@
 #include "drive/bot/field.h"
 #include "drive/bot/tower_buyer.h"
 #include "engine/input/raycast.h"
-#include "game/battle/map/map.h"
-#include "game/battle/state/battle_data.h"
 #include "game/battle/heroes/hero_portraits.h"
 #include "game/battle/items/item_table.h"
+#include "game/battle/map/map.h"
+#include "game/battle/state/battle_data.h"
 #include "game/battle/talents/talent_board.h"
 #include "game/battle/towers/tower_point.h"
 #include "game/combat/core/unit_data.h"
@@ -37,7 +37,8 @@ float ThreatNear(Vec2 point, float radius, const std::vector<Object*>& enemies) 
 /// The visible stretch of the path that the towers cover best.
 Vec2 PostOn(const Lane& path) {
     const Rect clear{Screen::size() * Vec2{0.1f, 0.25f}, Screen::size() * Vec2{0.9f, 0.8f}};
-    return std::ranges::max(path, {}, [&](Vec2 place) { return clear.Contains(OnScreen(place)) ? FireAt(place) : -1; });
+    return std::ranges::max(path, {},
+                            [&](Vec2 place) { return clear.Contains(OnScreen(place)) ? FireAt(place) : -1; });
 }
 
 bool CanUse(const ItemTableElement* slot) {
@@ -95,7 +96,8 @@ bool Commander::Regroup() {
     for (HeroUIItem* portrait : HeroSpawner::Instance->heroUIItems) {
         const Lane& path = Map::GetPoints()[slot++ % Map::GetPoints().size()];
         const Object* hero = portrait->hero();
-        if (!hero || !hero->Require<IData>().isLife() || postedAfter_[portrait] == GamePlay_Data::Wave()) continue;
+        if (!hero || !hero->Require<IData>().isLife() || postedAfter_[portrait] == GamePlay_Data::Wave())
+            continue;
         postedAfter_[portrait] = GamePlay_Data::Wave();
         return Drop(portrait->object(), PostOn(path), 0);
     }

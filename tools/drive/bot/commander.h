@@ -12,8 +12,9 @@ class ItemTableElement;
 
 namespace hk::drive {
 
-/// The part of the bot that works the command bar: it posts the heroes where the towers' fire is thickest, casts
-/// skills into crowds, sends the heroes after what has slipped through, uses hell fire in big fights, and keeps the other items for when lives are at stake.
+/// The part of the bot that works the command bar: it posts the heroes where the towers' fire is thickest,
+/// casts skills into crowds, sends the heroes after what has slipped through, uses hell fire in big fights,
+/// and keeps the other items for when lives are at stake.
 class Commander {
 public:
     explicit Commander(Player& player) : player_(player) {}

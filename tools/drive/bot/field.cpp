@@ -5,7 +5,9 @@
 
 namespace hk::drive {
 
-Vec2 OnScreen(Vec2 world) { return CameraManager::GetCamera("main").WorldToScreen(world); }
+Vec2 OnScreen(Vec2 world) {
+    return CameraManager::GetCamera("main").WorldToScreen(world);
+}
 
 void BringIntoView(Player& player, Vec2 world) {
     const Rect clear{Screen::size() * Vec2{0.15f, 0.2f}, Screen::size() * Vec2{0.85f, 0.8f}};

@@ -1,12 +1,12 @@
 #include "drive/bot/tower_buyer.h"
 
 #include "drive/bot/field.h"
+#include "engine/scene/template.h"
 #include "game/battle/map/map.h"
 #include "game/battle/state/battle_data.h"
 #include "game/combat/towers/tower_level.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/state/game_setup.h"
-#include "engine/scene/template.h"
 
 namespace hk::drive {
 namespace {
@@ -24,8 +24,14 @@ float RoadInReach(Vec2 point, float range) {
 /// the time that it wins.
 float WorthOfAttack(TowerID towerID) {
     using enum TowerID;
-    constexpr std::array<std::pair<TowerID, float>, 8> kWorths{
-        {{cannon, 2.6f}, {dynamite, 3.5f}, {fire, 3.5f}, {freeze, 4}, {pollute, 9}, {trap, 1}, {trooper, 4}, {wizard, 2.6f}}};
+    constexpr std::array<std::pair<TowerID, float>, 8> kWorths{{{cannon, 2.6f},
+                                                                {dynamite, 3.5f},
+                                                                {fire, 3.5f},
+                                                                {freeze, 4},
+                                                                {pollute, 9},
+                                                                {trap, 1},
+                                                                {trooper, 4},
+                                                                {wizard, 2.6f}}};
     const auto* found = std::ranges::find(kWorths, towerID, &std::pair<TowerID, float>::first);
     return found == kWorths.end() ? 1 : found->second;
 }
@@ -44,7 +50,8 @@ float Firepower(const TowerDatabase& tower, int level, Vec2 point) {
 }
 
 int CountOf(const TowerDatabase* tower) {
-    return static_cast<int>(std::ranges::count(TowerPointManager::GetTowerPoints(), tower, &TowerPoint::database));
+    return static_cast<int>(
+        std::ranges::count(TowerPointManager::GetTowerPoints(), tower, &TowerPoint::database));
 }
 
 }  // namespace
@@ -75,21 +82,25 @@ bool TowerBuyer::Spend() {
 
 TowerBuyer::Purchase TowerBuyer::BestPurchase() const {
     Purchase best;
-    const auto consider = [&best](TowerPoint& point, const TowerDatabase& tower, int level, int price, float liking) {
-        const float gain = Firepower(tower, level, point.position()) - Firepower(tower, level - 1, point.position());
+    const auto consider = [&best](TowerPoint& point, const TowerDatabase& tower, int level, int price,
+                                  float liking) {
+        const float gain =
+            Firepower(tower, level, point.position()) - Firepower(tower, level - 1, point.position());
         const float worth = liking * gain / static_cast<float>(price);
         if (worth > best.worth) best = {&point, &tower, price, worth};
     };
     for (TowerPoint* point : TowerPointManager::GetTowerPoints()) {
         if (!point->activeAndEnabled() || !point->IsInteractable() || unreachable_.contains(point)) continue;
         if (!point->free()) {
-            if (!point->data()->IsMaxLevel()) consider(*point, *point->database(), point->data()->Level() + 1, point->priceUpgrade(), 1);
+            if (!point->data()->IsMaxLevel())
+                consider(*point, *point->database(), point->data()->Level() + 1, point->priceUpgrade(), 1);
             continue;
         }
         for (const TowerID towerID : GameSetup::towersSelected()) {
             const TowerDatabase* tower = ResourcesData::GetTowerDatabase(towerID);
             // A mix of kinds answers more kinds of enemy.
-            consider(*point, *tower, 1, tower->priceBuild(), 1 / (1 + 0.3f * static_cast<float>(CountOf(tower))));
+            consider(*point, *tower, 1, tower->priceBuild(),
+                     1 / (1 + 0.3f * static_cast<float>(CountOf(tower))));
         }
     }
     return best;
@@ -100,7 +111,8 @@ bool TowerBuyer::Buy(const Purchase& purchase) {
     TowerPoint& point = *purchase.point;
     const auto level = [&point] { return point.free() ? 0 : point.data()->Level(); };
     const int before = level();
-    const std::string entry = point.free() ? "Build_" + std::string(Name(purchase.tower->towerID)) : "Upgrade";
+    const std::string entry =
+        point.free() ? "Build_" + std::string(Name(purchase.tower->towerID)) : "Upgrade";
     if (!TapInField(player_, point.object())) return false;
     player_.Wait(kMenuSeconds);
     if (player_.TryTap(entry)) player_.TryTap(entry);

@@ -1,7 +1,7 @@
 #include "game/battle/boards/enemy_preview.h"
 
-#include "game/foundation/kit/kit.h"
 #include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/kit/kit.h"
 #include "game/foundation/state/game_setup.h"
 #include "game/foundation/text/text.h"
 
@@ -44,17 +44,21 @@ void BoardEnemiesStatistics::Setup(const std::vector<EnemyID>& enemyIDs) {
     auto& view = RectTransform::Of(enemyStruct.parent->GetInParent<ScrollView>()->object());
     view.SetSize({view.width(), static_cast<float>(rows) * (kCellSize.y + kGap)});
 
-    tipText->SetText(Text("tip") + "\n\"" + Text(Format("tip_{0}", TipNumber(GameSetup::stageSelected))) + "\"");
+    tipText->SetText(Text("tip") + "\n\"" + Text(Format("tip_{0}", TipNumber(GameSetup::stageSelected))) +
+                     "\"");
 }
 
 void BuildBoardEnemiesStatistics(Object& root) {
     auto& board = root.Add<BoardEnemiesStatistics>();
     auto dialog = kit::Dialog(root, {960, 0}, {.title = kit::Key("title_enemies_ahead"), .closable = true});
-    auto grid = kit::Grid(kit::List(dialog, "Enemies", {848, kCellSize.y}).content, kCellSize, kColumns, {kGap, kGap});
+    auto grid = kit::Grid(kit::List(dialog, "Enemies", {848, kCellSize.y}).content, kCellSize, kColumns,
+                          {kGap, kGap});
     grid->alignLastRow = true;
     board.enemyStruct = {&kItem, grid};
-    board.tipText = kit::Paragraph(kit::Inset(dialog, {836, 230}), "Tip", {}, 38).Fill(Padding::Sides(32, 18));
-    kit::Button(dialog, "Fight", "battle", kit::Key("to_battle"), kit::Go, {460, 132}).OnClick(board, [&root] { kit::CloseScreenOf(root); });
+    board.tipText =
+        kit::Paragraph(kit::Inset(dialog, {836, 230}), "Tip", {}, 38).Fill(Padding::Sides(32, 18));
+    kit::Button(dialog, "Fight", "battle", kit::Key("to_battle"), kit::Go, {460, 132})
+        .OnClick(board, [&root] { kit::CloseScreenOf(root); });
 }
 
 }  // namespace hk

@@ -31,7 +31,8 @@ private:
         if (!GamePlay_Controller::HasEnded()) return;
         const Object* board = Board_UIs::Instance->topBoard();
         row->SetActive(board && board->Get<BoardSummary>());
-        for (const auto& [label, read] : balances_) label->SetText(GameExtension::ConvertToShortNumber(read()));
+        for (const auto& [label, read] : balances_)
+            label->SetText(GameExtension::ConvertToShortNumber(read()));
     }
 
     std::vector<Balance> balances_;
@@ -50,7 +51,8 @@ void AddPurse(Object& parent, EffectManager& effects) {
         return counter;
     };
     effects.expTrans = place(purse.AddBalance("PurseExp", "exp", GameDatas::PlayerExpCurrent), -1.5f);
-    effects.battlePassTrans = place(purse.AddBalance("PursePoints", "pass_point", GameDatas::battlePassPoint), -0.5f);
+    effects.battlePassTrans =
+        place(purse.AddBalance("PursePoints", "pass_point", GameDatas::battlePassPoint), -0.5f);
     effects.gemTrans = place(purse.AddBalance("PurseGem", "gem", GameDatas::Gem), 0.5f);
     effects.crystalTrans = place(purse.AddBalance("PurseCrystal", "crystal", GameDatas::Crystal), 1.5f);
 }

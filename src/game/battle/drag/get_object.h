@@ -95,7 +95,11 @@ private:
 
 /// A full-screen catch panel: a press on it starts the selected source's drag. It lies behind the rest of
 /// the interface.
-class PanelBG final : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler, public IRaycastFilter {
+class PanelBG final : public Component,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IDragHandler,
+                      public IRaycastFilter {
 public:
     /// Sources of the field can be pressed through it.
     bool sparesFieldSources = false;

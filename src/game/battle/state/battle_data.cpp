@@ -18,7 +18,8 @@ int StartingGold() {
 int StartingLives() {
     constexpr std::array kByLevel{30, 20, 10};
     constexpr int kInTournaments = 20;
-    return GameSetup::gameMode == GameMode::normal ? kByLevel.at(static_cast<int>(GameSetup::gameLevel)) : kInTournaments;
+    return GameSetup::gameMode == GameMode::normal ? kByLevel.at(static_cast<int>(GameSetup::gameLevel))
+                                                   : kInTournaments;
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ struct EnemyPack {
 };
 
 /// Lines a group up in rows across `laneCount` lanes, and appends it to `packs`.
-void AppendPacks(const DataSpawnEnemy::Wave::Group& group, int pathIndex, int laneCount, std::vector<EnemyPack>& packs);
+void AppendPacks(const DataSpawnEnemy::Wave::Group& group, int pathIndex, int laneCount,
+                 std::vector<EnemyPack>& packs);
 
 /// Runs the stage's wave script from the enemy preview to the victory.
 class GamePlay_SpawnEnemies final : public SceneInstance<GamePlay_SpawnEnemies> {

@@ -42,27 +42,27 @@ std::string ToJson(const T& value) {
     return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-/// Whether every number in it can be read as any of the game's numbers: no record holds one beyond an `int`, and
-/// turning a larger one into an `int` or a `float` is undefined.
+/// Whether every number in it can be read as any of the game's numbers: no record holds one beyond an `int`,
+/// and turning a larger one into an `int` or a `float` is undefined.
 inline bool NumbersInRange(const nlohmann::json& json) {
     constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
     switch (json.type()) {
-    case nlohmann::json::value_t::number_float: {
-        const double number = json.get<double>();
-        return std::isfinite(number) && number >= kLowest && number <= kHighest;
-    }
-    case nlohmann::json::value_t::number_integer: {
-        const auto number = json.get<std::int64_t>();
-        return number >= kLowest && number <= kHighest;
-    }
-    case nlohmann::json::value_t::number_unsigned: return json.get<std::uint64_t>() <= kHighest;
-    case nlohmann::json::value_t::array:
-    case nlohmann::json::value_t::object:
-        for (const auto& item : json) {
-            if (!NumbersInRange(item)) return false;
+        case nlohmann::json::value_t::number_float: {
+            const double number = json.get<double>();
+            return std::isfinite(number) && number >= kLowest && number <= kHighest;
         }
-        return true;
-    default: return true;
+        case nlohmann::json::value_t::number_integer: {
+            const auto number = json.get<std::int64_t>();
+            return number >= kLowest && number <= kHighest;
+        }
+        case nlohmann::json::value_t::number_unsigned: return json.get<std::uint64_t>() <= kHighest;
+        case nlohmann::json::value_t::array:
+        case nlohmann::json::value_t::object:
+            for (const auto& item : json) {
+                if (!NumbersInRange(item)) return false;
+            }
+            return true;
+        default: return true;
     }
 }
 

@@ -13,7 +13,8 @@ constexpr float kCommingSoonBrightness = 0.4f;
 
 void AddFace(Object& face, HeroInventoryItem& card) {
     auto border = kit::Surface(face, "menu/cards/hero", kCardSize);
-    card.border = border.Add<ImageUI>(std::vector<std::string_view>{"menu/cards/hero", "menu/cards/hero_locked"});
+    card.border =
+        border.Add<ImageUI>(std::vector<std::string_view>{"menu/cards/hero", "menu/cards/hero_locked"});
     auto icon = kit::Picture(face, "", {292, 292}).At(Align::Bottom, 0, 80);
     card.icon = icon;
     card.iconMaterial = icon.Add<ImageMaterial>();
@@ -52,7 +53,8 @@ HeroInventoryItemAddition& AddActions(kit::Widget<GridLayout> cards) {
 
 HeroSlotItem& AddSlot(Object& slots) {
     auto place = kit::Picture(slots, "menu/cards/banner_empty", kSlotSize).Named("Place");
-    auto banner = kit::Picture(place, "menu/cards/banner", kSlotSize).Named(Format("Slot{0}", place.object().siblingIndex()));
+    auto banner = kit::Picture(place, "menu/cards/banner", kSlotSize)
+                      .Named(Format("Slot{0}", place.object().siblingIndex()));
     auto& slot = banner.Add<HeroSlotItem>();
     banner.Add<kit::Entrance>();
     slot.icon = kit::Picture(banner, "", {236, 236}).At(Align::Bottom, 0, 92);

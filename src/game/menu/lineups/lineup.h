@@ -12,8 +12,9 @@
 #include "game/foundation/widgets/phase_input.h"
 #include "game/menu/menu.h"
 
-// The heroes' page and the towers' page work alike: a collection of cards, a pop-over of actions on the tapped
-// one, and the slots of the line-up. `Kind` (`HeroLineup`, `TowerLineup`) holds all that differs but the looks.
+// The heroes' page and the towers' page work alike: a collection of cards, a pop-over of actions on the
+// tapped one, and the slots of the line-up. `Kind` (`HeroLineup`, `TowerLineup`) holds all that differs but
+// the looks.
 namespace hk {
 
 template <class Kind>
@@ -63,7 +64,9 @@ public:
 private:
     using Handle = ReplaceHandle<Kind>;
 
-    void Start() override { EventDispatcher::AddEvent(Kind::kReplacementChanged, *this, &ReplaceItem::Setup); }
+    void Start() override {
+        EventDispatcher::AddEvent(Kind::kReplacementChanged, *this, &ReplaceItem::Setup);
+    }
     void OnEnable() override { Setup(); }
     void Setup() {
         Require<CanvasGroup>().blocksRaycasts = Handle::IsReplacing();
@@ -187,7 +190,8 @@ private:
     }
 
     void Update() override {
-        if (!lockItem && PhaseInput::IsTouchDown() && !PhaseInput::IsPointerOverObject(this->object())) Follow(nullptr);
+        if (!lockItem && PhaseInput::IsTouchDown() && !PhaseInput::IsPointerOverObject(this->object()))
+            Follow(nullptr);
     }
 };
 
@@ -212,7 +216,8 @@ public:
 
     /// None before the page has started.
     Card* GetItem(typename Kind::ID id) const {
-        const auto found = std::ranges::find(items, id, [](Card* card) { return Kind::IdOf(*card->database); });
+        const auto found =
+            std::ranges::find(items, id, [](Card* card) { return Kind::IdOf(*card->database); });
         return found == items.end() ? nullptr : found->get();
     }
 

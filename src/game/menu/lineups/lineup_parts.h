@@ -68,8 +68,10 @@ struct UnlockControls {
     void ShowUnlockControls(const Unlockable& unit, bool unlocked) const;
 };
 
-/// An icon, the stat's name and its value in a line. The result is the value's label, whose parent is the line.
-kit::Widget<Label> AddStat(Object& parent, std::string name, const char* icon, const char* captionKey, float width);
+/// An icon, the stat's name and its value in a line. The result is the value's label, whose parent is the
+/// line.
+kit::Widget<Label> AddStat(Object& parent, std::string name, const char* icon, const char* captionKey,
+                           float width);
 
 /// A dialog with a ribbon, whose label is returned in `title` under that name.
 kit::Widget<LinearLayout> AddInfoDialog(Object& root, std::string titleName, Ref<Label>& title);

@@ -78,7 +78,8 @@ void HeroIntrinsicItem::Setup(const HeroDatabase* hero) {
 
 void HeroIntrinsicItem::Start() {
     EventDispatcher::AddEvent(EventID::HeroLevelChanged, *this, [this] {
-        if (database && database->level() == HeroDatabase::GetLevelUnlockIntrinsic(intrinsic())) ShowSuccess(icon->object());
+        if (database && database->level() == HeroDatabase::GetLevelUnlockIntrinsic(intrinsic()))
+            ShowSuccess(icon->object());
     });
 }
 
@@ -96,7 +97,8 @@ void TowerIntrinsicItem::Setup(const TowerDatabase* tower) {
 
 void TowerIntrinsicItem::Start() {
     EventDispatcher::AddEvent(EventID::TowerRankChanged, *this, [this] {
-        if (database && database->rank() == TowerDatabase::GetRankUnlockIntrinsic(intrinsic())) ShowSuccess(icon->object());
+        if (database && database->rank() == TowerDatabase::GetRankUnlockIntrinsic(intrinsic()))
+            ShowSuccess(icon->object());
     });
 }
 

@@ -24,7 +24,8 @@ public:
     void Setup(const HeroDatabase& hero, int level);
 };
 
-/// A perk: greyed and padlocked until it is reached. Which perk it is follows from its place among its siblings.
+/// A perk: greyed and padlocked until it is reached. Which perk it is follows from its place among its
+/// siblings.
 class IntrinsicItem : public Component {
 public:
     Ref<Image> icon;

@@ -24,7 +24,8 @@ void AddFace(Object& face, TowerInventoryItem& card) {
     glow.Add<Lifetime>().seconds = kHighlightSeconds;
     card.highlightObj = glow;
     auto border = kit::Surface(face, "menu/cards/tower", kCardSize);
-    card.border = border.Add<ImageUI>(std::vector<std::string_view>{"menu/cards/tower", "menu/cards/tower_locked"});
+    card.border =
+        border.Add<ImageUI>(std::vector<std::string_view>{"menu/cards/tower", "menu/cards/tower_locked"});
     card.ren = kit::Box(face, "Model").At(0, 28).Scale(0.66f).Add<ObjectPreviewRenderer>();
     card.nameText = kit::Label(face, "Name", {}, 38).Dock(Align::Bottom, 58, {24, 0, 24, 14});
     card.rankDisplayItem = AddRankDisplay(face).At(Align::TopLeft, -4, 10).Scale(0.82f);
@@ -46,10 +47,11 @@ TowerInventoryItemAddition& AddActions(kit::Widget<GridLayout> cards) {
     addition.anim = popOver.anim;
     AddFace(popOver.face, addition);
     kit::Tappable(popOver.face).OnClick(addition, &Addition::ShowInfo);
-    addition.buttonUse =
-        kit::Button(popOver.buttons, "Use", kit::Key("use"), kit::Go, kActionSize).OnClick(addition, &Addition::Use);
-    addition.buttonRankUp = kit::Button(popOver.buttons, "RankUp", kit::Key("rank_up"), kit::Gold, kActionSize)
-                                .OnClick(addition, &Addition::ShowInfo);
+    addition.buttonUse = kit::Button(popOver.buttons, "Use", kit::Key("use"), kit::Go, kActionSize)
+                             .OnClick(addition, &Addition::Use);
+    addition.buttonRankUp =
+        kit::Button(popOver.buttons, "RankUp", kit::Key("rank_up"), kit::Gold, kActionSize)
+            .OnClick(addition, &Addition::ShowInfo);
     return addition;
 }
 
@@ -112,7 +114,8 @@ void BuildTowerInventory(Object& page) {
     auto& inventory = page.Add<TowerInventory>();
     const LineupPage parts = AddLineupPage(page, "lineup_towers", kSlotSize.y, kCardSize);
     parts.lineup.Add<TowerReplaceHandle>();
-    for (int i = 0; i < TowerLineup::kSlotCount; ++i) inventory.slotItems.emplace_back(AddSlot(parts.slots, inventory));
+    for (int i = 0; i < TowerLineup::kSlotCount; ++i)
+        inventory.slotItems.emplace_back(AddSlot(parts.slots, inventory));
     inventory.itemSource = &kCard;
     inventory.itemParent = parts.cards;
     inventory.itemAddition = AddActions(parts.cards);

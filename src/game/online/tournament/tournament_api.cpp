@@ -116,10 +116,10 @@ void DownloadData(TournamentType type, Callback<TournamentData> callback) {
 }
 
 void LoadSetup(TournamentType type, Callback<std::optional<TournamentSetup>> callback) {
-    CloudDatabaseManager::DownloadDatabase(SetupPath(type), Busy([type, callback](const Snapshot& snapshot) {
-                                               Call(callback, snapshot ? ReadSetup(snapshot->json, type)
-                                                                       : std::nullopt);
-                                           }));
+    CloudDatabaseManager::DownloadDatabase(
+        SetupPath(type), Busy([type, callback](const Snapshot& snapshot) {
+            Call(callback, snapshot ? ReadSetup(snapshot->json, type) : std::nullopt);
+        }));
 }
 
 void LoadPlayerDatas(TournamentType type, Callback<std::optional<PlayerDatas>> callback) {

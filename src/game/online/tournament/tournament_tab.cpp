@@ -150,8 +150,7 @@ void TournamentTab::OnTime(std::optional<DateTime> now) {
         noticeText->SetText(Text("notice_tournament_goingOn"));
         countTime_ = StartRoutine(IECountTime(now->ToUtc(), setup_.start.ToUtc(), setup_.end.ToUtc()));
     } else {
-        noticeText->SetText(Text("notice_tournament_ended") +
-                            TimeLeft(*now, setup_.rolloverAt()));
+        noticeText->SetText(Text("notice_tournament_ended") + TimeLeft(*now, setup_.rolloverAt()));
         if (*now > setup_.rolloverAt()) ResetTournament(*now);
     }
 }

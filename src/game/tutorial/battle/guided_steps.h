@@ -26,8 +26,8 @@ protected:
     /// nothing hides what the hand points at or takes the tap meant for it.
     static void ClearTheField();
     static void CloseMenus();
-    /// Shows a drag of the ally, with no tower's menu nor the item tray to open over it, and waits until it is
-    /// sent anywhere or is gone. The hand is left running.
+    /// Shows a drag of the ally, with no tower's menu nor the item tray to open over it, and waits until it
+    /// is sent anywhere or is gone. The hand is left running.
     Routine IEOrder(Ref<Object> ally, Vec2 posTo);
 
 private:
