@@ -18,9 +18,13 @@ HEARTKEEP_FUZZ_TARGET(backup_record) {
     record->ForceData();
     // Numbers are kept as floats, which hold every whole number up to 2^24.
     constexpr int kExact = 1 << 24;
+    // Keys are scrambled as ASCII, each other character as a '?', so two such keys may be one in the store.
+    std::map<std::string, int> scrambled;
+    for (const auto& [key, value] : record->keysInt) ++scrambled[EncodingData::Encode(key)];
     for (const auto& [key, value] : record->keysInt) {
         // A key that the record also gives as a float or a text holds whichever was written last.
-        const bool givenTwice = record->keysFloat.contains(key) || record->keysString.contains(key);
+        const bool givenTwice = record->keysFloat.contains(key) || record->keysString.contains(key) ||
+                                scrambled[EncodingData::Encode(key)] > 1;
         if (value >= -kExact && value <= kExact && !givenTwice) fuzz::Check(SavePrefs::GetInt(key) == value);
     }
     fuzz::ReadWholeSave();
