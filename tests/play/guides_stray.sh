@@ -57,6 +57,10 @@ expect wave == 1
 campaign 1
 END
 
+# Random play that ends inside the upgrade, with time standing still and an ally summoned onto the point.
+stage=1 done=0
+printf 'battle 2 normal\nmonkey 5000\ncampaign next\n' | play --seed 10
+
 stage=2 done=5
 play --data-dir "$data" <<'END'
 start

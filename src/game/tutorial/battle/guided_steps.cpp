@@ -64,6 +64,12 @@ void GuidedStep::CloseMenus() {
     upgrader.Setup(nullptr);
 }
 
+void GuidedStep::LetDragSourcesReact(bool value) {
+    for (ObjectItem* source : World::Current().scene().GetAllInChildren<ObjectItem>()) {
+        source->interactable = value;
+    }
+}
+
 Routine GuidedStep::IEOrder(Ref<Object> ally, Vec2 posTo) {
     Camera_Movement::SetActive(false);
     ClearTheField();
@@ -118,8 +124,10 @@ Routine GamePlay_Tutorial_TowerHandle::IEUpgradTower(std::string towerPointName)
     if (point->free() || point->data()->IsMaxLevel()) co_return;
 
     TimeGame::SetTimeTutorial(0);
-    // A menu stays where it opened, so none may be open while the view moves.
+    // A menu stays where it opened, so none may be open while the view moves; and with time standing
+    // still, nothing that is summoned or sent meanwhile would ever walk off the point.
     ClearTheField();
+    LetDragSourcesReact(false);
     TowerPointManager::ActiveOnly({});
     upgraderTable->ActiveOnly(*upgradeObj);
     Camera_Movement::SetActive(false);
@@ -142,6 +150,7 @@ Routine GamePlay_Tutorial_TowerHandle::IEUpgradTower(std::string towerPointName)
     upgraderTable->ActiveAll();
     TowerPointManager::ActiveAll();
     Camera_Movement::SetActive(true);
+    LetDragSourcesReact(true);
     TimeGame::SetTimeTutorial(1);
 }
 

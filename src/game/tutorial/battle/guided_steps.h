@@ -26,6 +26,9 @@ protected:
     /// nothing hides what the hand points at or takes the tap meant for it.
     static void ClearTheField();
     static void CloseMenus();
+    /// Whether the sources of drags (units in the field, portraits, item slots) take presses. A unit that
+    /// stands on a tower's point, as one summoned there, would otherwise take every tap meant for the point.
+    static void LetDragSourcesReact(bool value);
     /// Shows a drag of the ally, with no tower's menu nor the item tray to open over it, and waits until it
     /// is sent anywhere or is gone. The hand is left running.
     Routine IEOrder(Ref<Object> ally, Vec2 posTo);
