@@ -182,8 +182,12 @@ void Atlas::Clear() {
     overflowed_ = false;
 }
 
+bool Atlas::HasPageOfItsOwn(const Texture& texture) {
+    return std::max(texture.width(), texture.height()) > kLongestShared;
+}
+
 Atlas::Arrival Atlas::Allot(const Texture& texture, Shade shade, float scale) {
-    if (std::max(texture.width(), texture.height()) > kLongestShared) {
+    if (HasPageOfItsOwn(texture)) {
         const Vec2 size = KeptSize(texture, scale);
         return {&texture, shade, AddPage(size), size, {0, 0}, 0};
     }

@@ -45,6 +45,8 @@ public:
     /// kept at half its size while it is drawn no larger than that, as a window smaller than the art draws
     /// most of them, and arrives again at its full size once it is drawn larger.
     Place PlaceOf(const Texture& texture, Shade shade, float scale = 1);
+    /// Whether the picture gets a page of its own, and so is the only kind whose drawn scale matters.
+    static bool HasPageOfItsOwn(const Texture& texture);
     /// Begins a new frame's count of what is drawn.
     void NextFrame();
     std::vector<Arrival> TakeArrivals() { return std::exchange(arrivals_, {}); }

@@ -7,6 +7,19 @@ std::uint8_t Byte(float channel) {
     return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
 
+/// Screen pixels to a pixel of the picture, along the edge that stretches it most.
+float DrawnScale(const Texture& texture, const std::array<Vertex, 4>& corners,
+                 const std::array<Vec2, 4>& points) {
+    float scale = 0;
+    const Vec2 pictureSize(texture.width(), texture.height());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t next = (i + 1) % points.size();
+        const float length = glm::length((corners[next].part - corners[i].part) * pictureSize);
+        if (length > 0) scale = std::max(scale, glm::distance(points[next], points[i]) / length);
+    }
+    return scale;
+}
+
 }  // namespace
 
 void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
@@ -46,14 +59,7 @@ void DrawList::AddQuad(const Texture& texture, Shade shade, const std::array<Ver
     }
     if (!clips_.back().Overlaps(area)) return;
 
-    // Screen pixels to a pixel of the picture, along the edge that stretches it most.
-    float scale = 0;
-    const Vec2 pictureSize(texture.width(), texture.height());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::size_t next = (i + 1) % points.size();
-        const float length = glm::length((corners[next].part - corners[i].part) * pictureSize);
-        if (length > 0) scale = std::max(scale, glm::distance(points[next], points[i]) / length);
-    }
+    const float scale = Atlas::HasPageOfItsOwn(texture) ? DrawnScale(texture, corners, points) : 1;
     const Atlas::Place place = atlas_.PlaceOf(texture, shade, scale);
     auto& vertices = BatchFor({place.page, additive, clips_.back()}, area).vertices;
     for (std::size_t i = 0; i < points.size(); ++i) {
