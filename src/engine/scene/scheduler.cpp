@@ -10,6 +10,12 @@ constexpr double kSlack = 1e-5;
 /// Ended tasks are swept out once they are this share of all.
 constexpr std::size_t kSweepShare = 4;
 
+/// Whether a wait on a timer of `kind` for `deadline` is over; only timers have one.
+bool Passed(Wait::Kind kind, double deadline) {
+    const double now = kind == Wait::Kind::gameTime ? Time::now() : Time::realNow();
+    return now + kSlack >= deadline;
+}
+
 }  // namespace
 
 void Suspend(Routine::Frame frame, const Wait& wait) {
@@ -51,8 +57,8 @@ bool Task::IsDue() const {
     if (ended() || suspendedInFrame_ == Time::frame()) return false;
     switch (wait_.kind) {
         case Wait::Kind::nextFrame: return true;
-        case Wait::Kind::gameTime: return Time::now() + kSlack >= wait_.deadline;
-        case Wait::Kind::realTime: return Time::realNow() + kSlack >= wait_.deadline;
+        case Wait::Kind::gameTime:
+        case Wait::Kind::realTime: return Passed(wait_.kind, wait_.deadline);
         case Wait::Kind::condition: return wait_.holds(wait_.condition) && !ended();
         case Wait::Kind::endOfFrame: return false;
     }
@@ -88,8 +94,8 @@ void Scheduler::Resume(std::size_t index) {
 bool Scheduler::MayBeDue(const Slot& slot) {
     if (!slot.live) return false;
     switch (slot.kind) {
-        case Wait::Kind::gameTime: return Time::now() + kSlack >= slot.deadline;
-        case Wait::Kind::realTime: return Time::realNow() + kSlack >= slot.deadline;
+        case Wait::Kind::gameTime:
+        case Wait::Kind::realTime: return Passed(slot.kind, slot.deadline);
         case Wait::Kind::endOfFrame: return false;
         default: return true;
     }
