@@ -21,11 +21,14 @@ HEARTKEEP_FUZZ_TARGET(backup_record) {
     // Keys are scrambled as ASCII, each other character as a '?', so two such keys may be one in the store.
     std::map<std::string, int> scrambled;
     for (const auto& [key, value] : record->keysInt) ++scrambled[EncodingData::Encode(key)];
+    // Gifts that a reward popup owed when the backup was taken are granted, and add to their counts.
+    const bool owesGifts = record->keysString.contains("PendingGifts");
     for (const auto& [key, value] : record->keysInt) {
         // A key that the record also gives as a float or a text holds whichever was written last.
         const bool givenTwice = record->keysFloat.contains(key) || record->keysString.contains(key) ||
                                 scrambled[EncodingData::Encode(key)] > 1;
-        if (value >= -kExact && value <= kExact && !givenTwice) fuzz::Check(SavePrefs::GetInt(key) == value);
+        if (value >= -kExact && value <= kExact && !givenTwice && !owesGifts)
+            fuzz::Check(SavePrefs::GetInt(key) == value);
     }
     fuzz::ReadWholeSave();
 

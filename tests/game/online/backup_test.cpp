@@ -1,5 +1,6 @@
 #include "game/foundation/catalogue/quest_data.h"
 #include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/rewards/pending_gifts.h"
 #include "game/foundation/state/quest_value.h"
 #include "game/foundation/text/language_manager.h"
 #include "game/online/backup/auto_backup.h"
@@ -45,6 +46,18 @@ TEST_F(BackupTest, ARestoreBringsBackWhatWasSavedAndWhatWasOnlyADefault) {
     EXPECT_FALSE(NoAds());
     EXPECT_EQ(LanguageManager::language(), LanguageManager::LanguageAssets().LanguageDefault())
         << "the device's own choices are not part of a backup";
+}
+
+TEST_F(BackupTest, GiftsOwedByAnOpenRewardPopupAreRestoredWithItsClaim) {
+    SetGem(100);
+    PendingGifts::Keep({GemGift(30), HeroGift(HeroID::voka)});
+    ASSERT_TRUE(Await<bool>(GameCloud::Backup));
+
+    SavePrefs::DeleteAll();
+    ASSERT_TRUE(Await<bool>(GameCloud::Recover));
+    EXPECT_EQ(Gem(), 130);
+    EXPECT_TRUE(IsUnlockedHero(HeroID::voka));
+    EXPECT_TRUE(PendingGifts::Kept().empty());
 }
 
 TEST_F(BackupTest, AnUnusableRecordLeavesTheSaveAlone) {

@@ -1,6 +1,8 @@
 #include "game/foundation/rewards/gift.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/foundation/audio/audio_manager.h"
 #include "game/foundation/catalogue/reading.h"
@@ -45,6 +47,12 @@ Id ReadListed(const Data& data, const Entry* (*find)(Id)) {
     return id;
 }
 
+/// A saved count and a gift's, held within an `int`: either may come from a backup that anybody wrote.
+int Sum(int saved, int count) {
+    return static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{saved} + count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 MemberNames NamesOf(GiftKind) {
@@ -58,8 +66,8 @@ void Gift::Use() const {
         case GiftKind::hero: return GameDatas::UnlockHero(heroID);
         case GiftKind::tower: return GameDatas::UnlockTower(towerID);
         case GiftKind::item:
-            return GameDatas::SetQuantityItem(itemID, GameDatas::GetQuantityItem(itemID) + count);
-        default: return CurrencyOf(kind).set(CurrencyOf(kind).get() + count);
+            return GameDatas::SetQuantityItem(itemID, Sum(GameDatas::GetQuantityItem(itemID), count));
+        default: return CurrencyOf(kind).set(Sum(CurrencyOf(kind).get(), count));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/foundation/catalogue/quest_data.h"
 #include "game/foundation/catalogue/resources_data.h"
+#include "game/foundation/rewards/pending_gifts.h"
 #include "game/foundation/state/game_datas.h"
 #include "game/foundation/state/json_parse.h"
 #include "game/foundation/state/quest_value.h"
@@ -38,8 +39,10 @@ constexpr QuestCounter kQuestCounters[] = {
     QuestValue::countCompleteAll};
 
 constexpr const char* kTexts[] = {
-    "TimeTargetVideoShop", "TimeResetSpin",    "TimeRemoveAds",  "TimeFirstReward",  "TimeBattlePass",
-    "TimeClaimDailyGift",  "HeroSelectedList", "TowersSelected", "ItemSelectedList", "ListSpined"};
+    "TimeTargetVideoShop", "TimeResetSpin", "TimeRemoveAds", "TimeFirstReward", "TimeBattlePass",
+    "TimeClaimDailyGift", "HeroSelectedList", "TowersSelected", "ItemSelectedList", "ListSpined",
+    // A reward popup open while the backup is taken: its claim is in the backup, so its gifts are too.
+    "PendingGifts"};
 
 }  // namespace
 
@@ -109,6 +112,7 @@ void BackupStruct::ForceData() const {
     for (const auto& [key, value] : keysString) SavePrefs::SetString(key, value);
     // The one saved value that is also held in memory. Its choice is gone with the rest of the device's own.
     LanguageManager::Reload();
+    PendingGifts::GrantKept();
 }
 
 std::string BackupStruct::ToJson() const {

@@ -1,5 +1,7 @@
 #include "game/foundation/rewards/gift.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/data.h"
@@ -37,6 +39,17 @@ TEST_F(GiftTest, EveryKindOfAListReachesTheSave) {
         ElementsAre(2, 4, 6, 8, 10, 12));
     EXPECT_EQ(GetQuantityItem(ItemID::soldier), 3 + 14);
     EXPECT_TRUE(IsUnlockedHero(HeroID::voka) && IsUnlockedTower(TowerID::trap));
+}
+
+TEST_F(GiftTest, AHugeCountFillsTheSaveRatherThanWrappingRound) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    constexpr int kMostSaved = 1'000'000'000;
+    GameDatas::SetGem(kHuge);
+    GameDatas::SetQuantityItem(ItemID::bomb, 5);
+    GemGift(kHuge).Use();
+    ItemGift(ItemID::bomb, kHuge).Use();
+    EXPECT_EQ(GameDatas::Gem(), kMostSaved);
+    EXPECT_EQ(GameDatas::GetQuantityItem(ItemID::bomb), kMostSaved);
 }
 
 TEST_F(GiftTest, AGiftThatCouldNotBeGivenIsRefused) {
