@@ -1,7 +1,10 @@
 #include "game/tutorial/hand.h"
 
+#include <limits>
+
 #include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/foundation/kit/kit.h"
 #include "game/foundation/text/text.h"
 #include "game/foundation/util/game_extension.h"
@@ -39,13 +42,53 @@ Spot::Place InTheField(Vec2 fieldPoint) {
     return {point, kFieldReach, FacingAt(point)};
 }
 
+float Area(const Rect& rect) {
+    return rect.size().x * rect.size().y;
+}
+
+/// Roughly what the glove and its caption cover, from a fingertip at `tip`, for a hand facing `facing`.
+Rect GloveAt(Vec2 tip, Vec2 facing) {
+    constexpr Rect kReachingUpLeft{{0.1f, -1.5f}, {2.3f, 0.1f}};
+    const Vec2 a = tip + kReachingUpLeft.min * facing;
+    const Vec2 b = tip + kReachingUpLeft.max * facing;
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// How much of the glove would lie over the control's neighbours, or off the screen, which counts double.
+float Covered(const Rect& glove, const Object& control) {
+    float covered = 2 * (Area(glove) - Area(glove.Intersection(CameraManager::GetCamera("ui").view())));
+    if (const Object* parent = control.parent()) {
+        for (const Object* other : parent->children()) {
+            const auto* rect = other->Get<RectTransform>();
+            if (other != &control && rect && other->activeInHierarchy())
+                covered += Area(glove.Intersection(rect->WorldRect()));
+        }
+    }
+    return covered;
+}
+
 /// The middle of a round or square control; of a wide one, the end on the glove's side, so that neither the
-/// ring nor the hand lies on its caption.
+/// ring nor the hand lies on its caption. The glove comes from whichever corner leaves most of the control's
+/// neighbours in sight, a ring menu's other slots say, and from the side that keeps its wrist on the screen
+/// where no corner is better.
 Spot::Place BesideControl(const Object& control) {
     const Rect box = control.Require<RectTransform>().WorldRect();
-    const Vec2 facing = FacingAt(box.center());
+    const Vec2 usual = FacingAt(box.center());
+    const float reach = std::min(box.size().x, box.size().y) / 2;
     const float toEnd = std::max(box.size().x - box.size().y, 0.0f) / 2;
-    return {box.center() + Vec2{toEnd * facing.x, 0}, std::min(box.size().x, box.size().y) / 2, facing};
+    Spot::Place best;
+    float leastCovered = std::numeric_limits<float>::infinity();
+    for (const Vec2 flip : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
+        const Vec2 facing = usual * flip;
+        const Vec2 point = box.center() + Vec2{toEnd * facing.x, 0};
+        const Vec2 tip = point + Rotated({1, 0}, kTouchDegrees) * facing * reach * kTouchInside;
+        const float covered = Covered(GloveAt(tip, facing), control);
+        if (covered < leastCovered) {
+            best = {point, reach, facing};
+            leastCovered = covered;
+        }
+    }
+    return best;
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST_F(GuidedSteps, TheHandPointsAtAControlFromBesideItSoThatWhatIsWrittenBelowS
     Hand& hand = *heroes().hand;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.control);
-        Object& control = kit::Box(heroes().object(), test.control, test.size).At(test.at.x, test.at.y);
+        Object& alone = kit::Box(heroes().object(), "Alone");
+        Object& control = kit::Box(alone, test.control, test.size).At(test.at.x, test.at.y);
         Step();
         const Rect box = control.Require<RectTransform>().WorldRect();
         hand.SetPoints(control);
@@ -160,7 +161,29 @@ TEST_F(GuidedSteps, TheHandPointsAtAControlFromBesideItSoThatWhatIsWrittenBelowS
         EXPECT_TRUE(box.Contains(hand.fingertip()));
         EXPECT_GT(tip.x * facing, 0.1f);
         EXPECT_GE(tip.y, 0);
-        control.Destroy();
+        alone.Destroy();
+    }
+}
+
+TEST_F(GuidedSteps, TheHandPointsAtASlotOfARingMenuFromOutsideTheRing) {
+    constexpr int kSlots = 6;
+    constexpr float kRadius = 200;
+    constexpr Vec2 kMiddle{0, -200};
+    Object& ring = kit::Box(heroes().object(), "Ring");
+    std::vector<Object*> slots;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const Vec2 at = kMiddle + Rotated({0, kRadius}, 360.0f * slot / kSlots);
+        slots.push_back(&kit::Box(ring, "Slot", {150, 150}).At(at.x, at.y).object());
+    }
+    Step();
+    Hand& hand = *heroes().hand;
+    for (Object* slot : slots) {
+        hand.SetPoints(*slot);
+        Step();
+        // The glove lies off the fingertip that way, on the far side from the ring's other slots.
+        const Vec2 facing = hand.skeletonGraphic->transform().localScale();
+        const Vec2 outward = slot->position() - ring.position() - kMiddle / kArtUnitsPerWorldUnit;
+        EXPECT_GT(glm::dot(Vec2{facing.x, -facing.y}, outward), 0) << slot->siblingIndex();
     }
 }
 
