@@ -34,14 +34,6 @@ Vec2 FacingAt(Vec2 point) {
     return {point.x > kRightSide ? -1 : 1, low ? -1 : 1};
 }
 
-Spot::Place InTheField(Vec2 fieldPoint) {
-    constexpr float kMargin = 0.5f;
-    const Rect view = CameraManager::GetCamera("ui").view();
-    const Vec2 point =
-        glm::clamp(PositionChanger::Change(fieldPoint, "main", "ui"), view.min + kMargin, view.max - kMargin);
-    return {point, kFieldReach, FacingAt(point)};
-}
-
 float Area(const Rect& rect) {
     return rect.size().x * rect.size().y;
 }
@@ -54,25 +46,18 @@ Rect GloveAt(Vec2 tip, Vec2 facing) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// How much of the glove would lie over the control's neighbours, or off the screen, which counts double.
-float Covered(const Rect& glove, const Object& control) {
+/// How much of the glove would lie over the neighbours, or off the screen, which counts double.
+float Covered(const Rect& glove, const std::vector<Rect>& neighbours) {
     float covered = 2 * (Area(glove) - Area(glove.Intersection(CameraManager::GetCamera("ui").view())));
-    if (const Object* parent = control.parent()) {
-        for (const Object* other : parent->children()) {
-            const auto* rect = other->Get<RectTransform>();
-            if (other != &control && rect && other->activeInHierarchy())
-                covered += Area(glove.Intersection(rect->WorldRect()));
-        }
-    }
+    for (const Rect& neighbour : neighbours) covered += Area(glove.Intersection(neighbour));
     return covered;
 }
 
-/// The middle of a round or square control; of a wide one, the end on the glove's side, so that neither the
-/// ring nor the hand lies on its caption. The glove comes from whichever corner leaves most of the control's
-/// neighbours in sight, a ring menu's other slots say, and from the side that keeps its wrist on the screen
-/// where no corner is better.
-Spot::Place BesideControl(const Object& control) {
-    const Rect box = control.Require<RectTransform>().WorldRect();
+/// The middle of a round or square box; of a wide one, the end on the glove's side, so that neither the ring
+/// nor the hand lies on its caption. The glove comes from whichever corner leaves most of the neighbours in
+/// sight, a ring menu's other slots say, and from the side that keeps its wrist on the screen where no corner
+/// is better.
+Spot::Place Beside(const Rect& box, const std::vector<Rect>& neighbours) {
     const Vec2 usual = FacingAt(box.center());
     const float reach = std::min(box.size().x, box.size().y) / 2;
     const float toEnd = std::max(box.size().x - box.size().y, 0.0f) / 2;
@@ -82,7 +67,7 @@ Spot::Place BesideControl(const Object& control) {
         const Vec2 facing = usual * flip;
         const Vec2 point = box.center() + Vec2{toEnd * facing.x, 0};
         const Vec2 tip = point + Rotated({1, 0}, kTouchDegrees) * facing * reach * kTouchInside;
-        const float covered = Covered(GloveAt(tip, facing), control);
+        const float covered = Covered(GloveAt(tip, facing), neighbours);
         if (covered < leastCovered) {
             best = {point, reach, facing};
             leastCovered = covered;
@@ -91,21 +76,48 @@ Spot::Place BesideControl(const Object& control) {
     return best;
 }
 
+Spot::Place BesideControl(const Object& control) {
+    std::vector<Rect> neighbours;
+    if (const Object* parent = control.parent()) {
+        for (const Object* other : parent->children()) {
+            const auto* rect = other->Get<RectTransform>();
+            if (other != &control && rect && other->activeInHierarchy())
+                neighbours.push_back(rect->WorldRect());
+        }
+    }
+    return Beside(control.Require<RectTransform>().WorldRect(), neighbours);
+}
+
+/// A place in the field, as the interface camera sees it, kept on the screen.
+Rect InTheUi(Vec2 fieldPoint) {
+    constexpr float kMargin = 0.5f;
+    const Rect view = CameraManager::GetCamera("ui").view();
+    const Vec2 point =
+        glm::clamp(PositionChanger::Change(fieldPoint, "main", "ui"), view.min + kMargin, view.max - kMargin);
+    return Rect::Around(point, Vec2{2 * kFieldReach});
+}
+
+Spot::Place InTheField(Vec2 fieldPoint, const std::vector<Vec2>& neighbours) {
+    std::vector<Rect> around;
+    for (const Vec2 neighbour : neighbours) around.push_back(InTheUi(neighbour));
+    return Beside(InTheUi(fieldPoint), around);
+}
+
 }  // namespace
 
 Spot::Spot(Vec2 point) : read_([point] { return Place{point, 0, FacingAt(point)}; }) {}
 
 Spot::Spot(Object& control) : read_([control = Ref<Object>(control)] { return BesideControl(*control); }) {}
 
-Spot Spot::InField(Vec2 point) {
+Spot Spot::InField(Vec2 point, std::vector<Vec2> neighbours) {
     Spot spot;
-    spot.read_ = [point] { return InTheField(point); };
+    spot.read_ = [point, neighbours = std::move(neighbours)] { return InTheField(point, neighbours); };
     return spot;
 }
 
 Spot Spot::InField(Object& unit) {
     Spot spot;
-    spot.read_ = [unit = Ref<Object>(unit)] { return InTheField(unit->position()); };
+    spot.read_ = [unit = Ref<Object>(unit)] { return InTheField(unit->position(), {}); };
     return spot;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -27,8 +28,9 @@ public:
     Spot(Vec2 point = {0, 0});
     /// A piece of the interface, pointed at from beside it.
     Spot(Object& control);
-    /// These two are seen through the "main" camera, and stay on the screen when their place leaves it.
-    static Spot InField(Vec2 point);
+    /// These two are seen through the "main" camera, and stay on the screen when their place leaves it. The
+    /// glove keeps off the `neighbours`, places in the field too, where it can.
+    static Spot InField(Vec2 point, std::vector<Vec2> neighbours = {});
     static Spot InField(Object& unit);
 
     Vec2 operator()() const { return read_().point; }

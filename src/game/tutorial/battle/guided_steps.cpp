@@ -49,6 +49,15 @@ Object* HeroOf(int slotIndex) {
     return portrait && portrait->hero() && IsAlive(*portrait->hero()) ? portrait->hero() : nullptr;
 }
 
+/// Where the other tower points stand, which the hand on `point` leaves in sight.
+std::vector<Vec2> OtherPoints(const TowerPoint& point) {
+    std::vector<Vec2> others;
+    for (const TowerPoint* other : TowerPointManager::GetTowerPoints()) {
+        if (other != &point && other->object().activeInHierarchy()) others.push_back(other->position());
+    }
+    return others;
+}
+
 }  // namespace
 
 void GuidedStep::ClearTheField() {
@@ -100,7 +109,7 @@ Routine GamePlay_Tutorial_TowerHandle::IEBuildTower(std::string towerPointName, 
     ClearTheField();
     builderTable->ActiveOnly(towerID);
     Camera_Movement::SetActive(false);
-    hand->SetPoints(Spot::InField(point->position()));
+    hand->SetPoints(Spot::InField(point->position(), OtherPoints(*point)));
     TowerPointManager::ActiveOnly(towerPointName);
     co_await Until([this] { return builderTable->towerPoint != nullptr; });
 
@@ -134,7 +143,7 @@ Routine GamePlay_Tutorial_TowerHandle::IEUpgradTower(std::string towerPointName)
     const RoutineHandle flight = Camera_View::ViewIn(point->position(), kFlightSpeed, kZoom);
     co_await Until([&flight] { return !flight.running(); });
 
-    hand->SetPoints(Spot::InField(point->position()));
+    hand->SetPoints(Spot::InField(point->position(), OtherPoints(*point)));
     TowerPointManager::ActiveOnly(towerPointName);
     co_await Until([this] { return upgraderTable->towerPoint != nullptr; });
 
