@@ -8,6 +8,7 @@
 #include <future>
 #include <mutex>
 #include <numeric>
+#include <optional>
 
 namespace hk {
 namespace {
@@ -28,12 +29,16 @@ Bitmap Padded(Bitmap bitmap, int padding) {
     if (padding == 0) return bitmap;
     Bitmap padded{bitmap.width + 2 * padding, bitmap.height + 2 * padding, {}};
     padded.rgba.resize(std::size_t{kBytesPerPixel} * padded.width * padded.height);
+    // Row by row: the middle at once, then the edge pixels repeated on either side.
+    const std::size_t rowBytes = std::size_t{kBytesPerPixel} * bitmap.width;
+    const std::size_t paddingBytes = std::size_t{kBytesPerPixel} * padding;
     std::uint8_t* out = padded.rgba.data();
-    for (int y = -padding; y < bitmap.height + padding; ++y) {
-        for (int x = -padding; x < bitmap.width + padding; ++x, out += kBytesPerPixel) {
-            const int pixel =
-                std::clamp(y, 0, bitmap.height - 1) * bitmap.width + std::clamp(x, 0, bitmap.width - 1);
-            std::memcpy(out, &bitmap.rgba[std::size_t{kBytesPerPixel} * pixel], kBytesPerPixel);
+    for (int y = -padding; y < bitmap.height + padding; ++y, out += rowBytes + 2 * paddingBytes) {
+        const std::uint8_t* row = &bitmap.rgba[rowBytes * std::clamp(y, 0, bitmap.height - 1)];
+        std::memcpy(out + paddingBytes, row, rowBytes);
+        for (std::size_t x = 0; x < paddingBytes; x += kBytesPerPixel) {
+            std::memcpy(out + x, row, kBytesPerPixel);
+            std::memcpy(out + paddingBytes + rowBytes + x, row + rowBytes - kBytesPerPixel, kBytesPerPixel);
         }
     }
     return padded;
@@ -49,7 +54,8 @@ bool IsOpaque(const Bitmap& bitmap) {
 }  // namespace
 
 void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
-    constexpr std::size_t kArrivalsPerThread = 8;
+    if (arrivals.empty()) return;
+    constexpr std::size_t kPixelsPerThread = 1 << 16;
     constexpr std::size_t kMostThreads = 4;
     // The largest first, so that no reader is left with a large one at the end; each is copied to its page as
     // soon as it is read.
@@ -72,19 +78,24 @@ void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
     std::vector<Bitmap> bitmaps(arrivals.size());
     std::vector<std::exception_ptr> errors(arrivals.size());
     std::vector<std::atomic<bool>> read(arrivals.size());
-    const auto take = [&]() -> std::size_t {
+    /// The next picture to read, or none; a reader waits for room, while the copying, which makes room, does
+    /// not.
+    const auto take = [&](bool waitForRoom) -> std::optional<std::size_t> {
         std::unique_lock lock(mutex);
-        copied.wait(lock, [&] {
+        const auto roomy = [&] {
             return next == order.size() || bytesWaiting == 0 ||
                    bytesWaiting + bytes(order[next]) <= kMostBytesWaiting;
-        });
-        if (next < order.size()) bytesWaiting += bytes(order[next]);
-        return next < order.size() ? next++ : next;
+        };
+        if (waitForRoom) copied.wait(lock, roomy);
+        if (next == order.size() || !roomy()) return std::nullopt;
+        bytesWaiting += bytes(order[next]);
+        return next++;
     };
     /// Reads the next picture, if there is one left.
-    const auto readNext = [&] {
-        const std::size_t k = take();
-        if (k == order.size()) return false;
+    const auto readNext = [&](bool waitForRoom) {
+        const std::optional<std::size_t> taken = take(waitForRoom);
+        if (!taken) return false;
+        const std::size_t k = *taken;
         const Atlas::Arrival& arrival = arrivals[order[k]];
         try {
             Bitmap bitmap = arrival.texture->Pixels();
@@ -102,17 +113,21 @@ void AtlasPages::Receive(const std::vector<Atlas::Arrival>& arrivals) {
         return true;
     };
     const auto readAll = [&] {
-        while (readNext()) {
+        while (readNext(true)) {
         }
     };
+    // This thread reads too. Another costs more than a small picture, such as a glyph, takes to read.
+    const std::size_t pixels =
+        std::transform_reduce(order.begin(), order.end(), std::size_t{0}, std::plus{}, area);
+    const std::size_t threads = std::min({pixels / kPixelsPerThread, arrivals.size() - 1, kMostThreads});
     std::vector<std::future<void>> readers;
-    while (readers.size() < std::min(arrivals.size() / kArrivalsPerThread, kMostThreads)) {
-        readers.push_back(std::async(std::launch::async, readAll));
-    }
+    while (readers.size() < threads) readers.push_back(std::async(std::launch::async, readAll));
     // Making pages takes long where there is no graphics card, and can be done while the pictures are read.
     for (const Atlas::Arrival& arrival : arrivals) MakePage(arrival);
     for (const std::size_t i : order) {
-        if (readers.empty()) readNext();
+        // Reads along with the readers until the next to copy is there.
+        while (!read[i] && readNext(false)) {
+        }
         read[i].wait(false);
         if (!errors[i]) Upload(arrivals[i], std::exchange(bitmaps[i], {}));
         {

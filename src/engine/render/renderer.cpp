@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
@@ -47,12 +50,24 @@ void DrawWorld(DrawList& list) {
     std::ranges::stable_sort(entries, {},
                              [](const Entry& entry) { return std::pair(entry.renderer->order, -entry.z); });
 
-    list.Reset(Screen::size());
+    struct Turn {
+        const Camera* camera;
+        Renderer* renderer;
+    };
+    std::vector<Turn> turns;
     for (const Camera* camera : Camera::All()) {
-        list.SetView(camera->worldToScreen());
         for (const auto& [renderer, z] : entries) {
-            if (z >= Transform::kNearestZ && renderer->object().IsIn(camera->layers)) renderer->Draw(list);
+            if (z >= Transform::kNearestZ && renderer->object().IsIn(camera->layers))
+                turns.push_back({camera, renderer});
         }
+    }
+    const auto covering = std::ranges::find_if(
+        turns.rbegin(), turns.rend(), [](const Turn& turn) { return turn.renderer->coversScreen(); });
+    list.Reset(Screen::size());
+    for (auto turn = covering == turns.rend() ? turns.begin() : std::prev(covering.base());
+         turn != turns.end(); ++turn) {
+        list.SetView(turn->camera->worldToScreen());
+        turn->renderer->Draw(list);
     }
 }
 

@@ -14,6 +14,9 @@ public:
     virtual void Draw(DrawList& list) = 0;
     /// True for a renderer that draws everything on and below its object itself, as a canvas does.
     virtual bool drawsDescendants() const { return false; }
+    /// True while what it draws hides the whole screen: nothing drawn before it is drawn at all, and so no
+    /// picture is read for it.
+    virtual bool coversScreen() const { return false; }
 
 protected:
     /// From art units around this object to the world, in the field and under a canvas alike.

@@ -136,8 +136,23 @@ void Canvas::FitToScreen() {
     transform().SetPosition(camera->position());
 }
 
+bool Canvas::coversScreen() const {
+    // Few canvases are enabled, and only a root canvas on the screen has sheets to look through.
+    if (std::ranges::none_of(World::System<CanvasSystem>().canvases, &Canvas::covers) || !camera)
+        return false;
+    return std::ranges::any_of(Sheets(), [](const Object* sheet) { return sheet->Get<Canvas>()->covers; });
+}
+
 void Canvas::Draw(DrawList& list) {
-    for (const Object* sheet : Sheets()) {
+    std::vector<Object*> sheets = Sheets();
+    const auto covering = std::ranges::find_if(sheets.rbegin(), sheets.rend(), [this](const Object* sheet) {
+        return camera && sheet->Get<Canvas>()->covers;
+    });
+    if (covering != sheets.rend()) {
+        (*covering)->Get<Canvas>()->hasCovered = true;
+        sheets.erase(sheets.begin(), std::prev(covering.base()));
+    }
+    for (const Object* sheet : sheets) {
         const DrawScope scope(list);
         list.artScale = 1;
         ApplyModifiersAbove(*sheet, list);

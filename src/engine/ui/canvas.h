@@ -27,12 +27,18 @@ public:
     static Canvas* RootOf(const Object& object);
 
     Ref<Camera> camera;
+    /// Set while this canvas, lifted inside another, hides the whole screen with its own opaque pictures, as
+    /// a shut curtain does. What is behind it is not drawn, and its pictures are not read.
+    bool covers = false;
+    /// Set once a picture has been drawn without what `covers` hid; its owner clears it.
+    bool hasCovered = false;
 
     /// Follows the screen's size and the camera's place; it does so by itself every frame.
     void FitToScreen();
 
     void Draw(DrawList& list) override;
     bool drawsDescendants() const override { return true; }
+    bool coversScreen() const override;
 
     Camera* eventCamera() const override;
     int raycastOrder() const override { return order; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/test_screen.h"
@@ -101,6 +102,25 @@ TEST_F(Layout, InnerCanvasIsDrawnLastAndStillFadesWithItsGroup) {
     ASSERT_EQ(vertices.size(), 8);
     EXPECT_EQ(vertices.front().color[3], 255);
     EXPECT_EQ(vertices.back().color[3], 51);
+}
+
+TEST_F(Layout, CoveringSheetHidesWhatOtherCamerasAndSheetsDrawBehindIt) {
+    Object& field = World::Current().scene().AddChild("Field");
+    field.Add<Camera>().layers = MaskOf(0);
+    field.AddChild("Ground").Add<SpriteRenderer>().sprite = &Sprites::White();
+    Add<Image>("Backdrop", {0, 0}, {500, 500});
+    auto& curtain = Add<Image>("Curtain", {0, 0}, {100, 100}).object().Add<Canvas>();
+    curtain.order = 5;
+    Add<Image>("Notice", {0, 0}, {50, 50}).object().Add<Canvas>().order = 6;
+    ASSERT_EQ(Drawn().size(), 16);
+
+    curtain.covers = true;
+    const auto vertices = Drawn();
+    ASSERT_EQ(vertices.size(), 8) << "the curtain and what is above it";
+    EXPECT_EQ(vertices.front().position, ToScreen({-50, -50}));
+    EXPECT_TRUE(curtain.hasCovered);
+    curtain.SetEnabled(false);
+    EXPECT_EQ(Drawn().size(), 16) << "a curtain that is not shown hides nothing";
 }
 
 TEST_F(Layout, FilledImageCoversItsShare) {

@@ -17,6 +17,31 @@ constexpr float kOpeningSeconds = 0.5f;
 constexpr float kSlamAt = 0.3f;
 constexpr float kClosingSeconds = 0.5f;
 
+/// The gate's leaves are opaque: shut across the whole canvas, they hide the scene, which need not be drawn
+/// in the first picture that they do, such as a scene's first. From the next on, while they are still shut,
+/// the scene is drawn behind them, so that its pictures are ready before the leaves part.
+class Cover final : public Component {
+public:
+    explicit Cover(Canvas& canvas) : sheet_(&canvas) {}
+
+    void Follow(const Rect& leftLeaf, const Rect& rightLeaf, float distance) {
+        const Rect screen = RectTransform::Of(object()).WorldRect();
+        const bool shut = distance <= kShut && leftLeaf.min.x <= screen.min.x &&
+                          rightLeaf.max.x >= screen.max.x && leftLeaf.max.x >= rightLeaf.min.x &&
+                          std::max(leftLeaf.min.y, rightLeaf.min.y) <= screen.min.y &&
+                          std::min(leftLeaf.max.y, rightLeaf.max.y) >= screen.max.y;
+        if (!shut) sheet_->hasCovered = false;
+        sheet_->covers = shut && !sheet_->hasCovered;
+    }
+
+private:
+    void OnDisable() override {
+        if (sheet_) sheet_->covers = sheet_->hasCovered = false;
+    }
+
+    Ref<Canvas> sheet_;
+};
+
 }  // namespace
 
 void BuildCurtain(Object& root) {
@@ -32,9 +57,12 @@ void BuildCurtain(Object& root) {
     Object& shield = kit::Box(gate, "Shield").Fill().Hidden();
     shield.Add<TouchArea>();
 
-    const auto slide = [&left, &right](float distance) {
+    auto& cover = gate.Add<Cover>(root.Require<Canvas>());
+    const auto slide = [&left, &right, &cover](float distance) {
         left.transform().SetLocalPosition({-distance, 0});
         right.transform().SetLocalPosition({distance, 0});
+        cover.Follow(left.Require<RectTransform>().WorldRect(), right.Require<RectTransform>().WorldRect(),
+                     distance);
     };
     auto& anim = gate.Add<Animator>();
     anim.realTime = true;
