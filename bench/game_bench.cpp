@@ -114,7 +114,8 @@ void LateBattleDrawing(benchmark::State& state) {
     state.counters["limit_p99_ms"] = kFrameMilliseconds;
 }
 
-/// From the frame that changes the scene to its first picture, coming from the other scene.
+/// From the frame that changes the scene, coming from the other scene, to the picture in which the scene's own
+/// pictures are read: its second, since its first shows only the shut gate.
 void SceneLoad(benchmark::State& state, const char* from, const char* to) {
     Veteran veteran;
     Window& window = veteran.player.window();
@@ -123,6 +124,8 @@ void SceneLoad(benchmark::State& state, const char* from, const char* to) {
         for (int second = 0; second < 3; ++second, veteran.player.Wait(1)) window.Present();
         const auto start = Clock::now();
         veteran.script.RunLine(to);
+        window.Present();
+        veteran.player.Step();
         window.Present();
         window.Finish();
         state.SetIterationTime(MillisecondsSince(start) / 1000);
