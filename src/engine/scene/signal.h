@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/block_pool.h"
 #include "engine/scene/ref.h"
 
 namespace hk {
@@ -84,7 +85,7 @@ private:
         MethodBytes method{};
         std::function<void(Args...)> function;
     };
-    using Listeners = std::vector<Listener>;
+    using Listeners = std::vector<Listener, block_pool::Allocator<Listener>>;
 
     static void CallFunction(const Listener& listener, Args... args) { listener.function(args...); }
 
@@ -110,7 +111,8 @@ private:
         // Nobody else holds the list unless a call is under way; only then must it be copied.
         auto kept = listeners_.use_count() == 1
                         ? listeners_
-                        : std::make_shared<Listeners>(listeners_ ? *listeners_ : Listeners{});
+                        : std::allocate_shared<Listeners>(block_pool::Allocator<Listeners>(),
+                                                          listeners_ ? *listeners_ : Listeners{});
         std::erase_if(*kept, [owner](const Listener& each) { return !each.owner || each.owner == owner; });
         return kept;
     }
