@@ -36,10 +36,10 @@ public:
         }
         const std::size_t bytes = (ClassOf(size) + 1) * kStep;
         if (left_ < bytes) {
+            // What was left of the last chunk is too small for this class, and stays unused.
             chunks_.push_back(std::make_unique<std::byte[]>(kChunkBytes));
             next_ = chunks_.back().get();
-            left_ =
-                kChunkBytes;  // what was left of the last chunk is too small for this class, and stays unused
+            left_ = kChunkBytes;
         }
         void* block = next_;
         next_ += bytes;
