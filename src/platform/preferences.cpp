@@ -78,6 +78,13 @@ public:
         return {statement, &sqlite3_finalize};
     }
 
+    /// The same statement each time for the same `slot`, prepared on first use: a battle commits a counter
+    /// with nearly every kill, and reading the SQL anew each time cost more than the writing.
+    const Statement& Reused(Statement& slot, const char* sql) {
+        if (!slot) slot = Prepare(sql);
+        return slot;
+    }
+
     /// True while there is a row to read; afterwards the statement is ready to run again.
     bool Step(const Statement& statement) {
         if (sqlite3_step(statement.get()) == SQLITE_ROW) return true;
@@ -93,6 +100,11 @@ public:
     /// Has nothing to do when SQLite has already given the transaction up.
     void RollBack() { sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
+    void Begin() { Step(Reused(begin_, "BEGIN IMMEDIATE")); }
+    void End() { Step(Reused(commit_, "COMMIT")); }
+    const Statement& Write() { return Reused(write_, "INSERT OR REPLACE INTO preferences VALUES (?, ?)"); }
+    const Statement& Erase() { return Reused(erase_, "DELETE FROM preferences WHERE key = ?"); }
+
 private:
     void Check(int result) const {
         if (result == SQLITE_OK) return;
@@ -101,6 +113,11 @@ private:
 
     fs::path file_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, &sqlite3_close};
+    // After the handle, so that they are finalised before it closes.
+    Statement begin_{nullptr, &sqlite3_finalize};
+    Statement commit_{nullptr, &sqlite3_finalize};
+    Statement write_{nullptr, &sqlite3_finalize};
+    Statement erase_{nullptr, &sqlite3_finalize};
 };
 
 Preferences::Preferences(fs::path file) {
@@ -156,9 +173,9 @@ void Preferences::DeleteAll() {
 bool Preferences::Commit() {
     if (changed_.empty()) return true;
     try {
-        database_->Execute("BEGIN IMMEDIATE");
+        database_->Begin();
         WriteChanges();
-        database_->Execute("COMMIT");
+        database_->End();
     } catch (const DatabaseError& error) {
         database_->RollBack();
         Log::Warning("Progress could not be saved: {}", error.what());
@@ -169,8 +186,8 @@ bool Preferences::Commit() {
 }
 
 void Preferences::WriteChanges() {
-    const Statement write = database_->Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
-    const Statement erase = database_->Prepare("DELETE FROM preferences WHERE key = ?");
+    const Statement& write = database_->Write();
+    const Statement& erase = database_->Erase();
     for (const std::string& key : changed_) {
         const auto entry = entries_.find(key);
         const bool deleted = entry == entries_.end();
@@ -179,6 +196,9 @@ void Preferences::WriteChanges() {
         if (!deleted) std::visit([&](const auto& value) { Bind(statement, 2, value); }, entry->second);
         database_->Step(statement);
     }
+    // The keys were bound without a copy.
+    sqlite3_clear_bindings(write.get());
+    sqlite3_clear_bindings(erase.get());
 }
 
 }  // namespace hk::platform

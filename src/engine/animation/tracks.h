@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/rig.h"
+#include "engine/scene/block_pool.h"
 
 namespace hk {
 
@@ -74,8 +75,8 @@ private:
     };
     struct Track {
         /// The current entry last, after those that it is still taking over from.
-        std::vector<Playing> playing;
-        std::vector<Queued> queue;
+        std::vector<Playing, block_pool::Allocator<Playing>> playing;
+        std::vector<Queued, block_pool::Allocator<Queued>> queue;
         /// Counts interruptions, by which a step notices that a listener has replaced its entry.
         unsigned epoch = 0;
         bool posed = false;

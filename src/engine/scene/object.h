@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/scene/block_pool.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
@@ -185,9 +186,12 @@ private:
     std::string name_;
     Object* parent_ = nullptr;
     Transform transform_{*this};
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<Object>> children_;
-    mutable std::vector<Lookup> lookups_;
+    // With the other small things that a crowd's frame visits in every unit.
+    template <class T>
+    using List = std::vector<T, block_pool::Allocator<T>>;
+    List<std::unique_ptr<Component>> components_;
+    List<std::unique_ptr<Object>> children_;
+    mutable List<Lookup> lookups_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
+#include "engine/scene/block_pool.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/time.h"
 
@@ -35,6 +37,9 @@ public:
     struct promise_type {
         Task* task = nullptr;
         std::coroutine_handle<> caller = std::noop_coroutine();
+
+        static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) { block_pool::Free(frame, size); }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/block_pool.h"
 #include "engine/scene/routine.h"
 
 namespace hk {
@@ -16,6 +18,9 @@ class Task final : public Referable {
 public:
     /// A task with a `name` is a delayed call.
     Task(Scheduler& scheduler, Component& owner, Routine routine, std::string name);
+
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* task, std::size_t size) { block_pool::Free(task, size); }
 
     const std::string& name() const { return name_; }
     bool ended() const { return owner_ == nullptr; }

@@ -1,5 +1,7 @@
 #include "game/combat/core/unit_display.h"
 
+#include <cstring>
+
 #include "game/combat/core/animate.h"
 #include "game/combat/core/motor.h"
 
@@ -52,9 +54,15 @@ void Blood::Draw(DrawList& list) {
 }
 
 void Body::Update() {
-    const float facing = dir_ == Vec2{0, 0} ? 0 : AngleOf(dir_) + 90;
+    // Bit for bit, since the angle of a negative zero is not that of a zero.
+    if (std::memcmp(&dir_, &facedDir_, sizeof dir_) != 0) {
+        facedDir_ = dir_;
+        facing_ = dir_ == Vec2{0, 0} ? 0 : AngleOf(dir_) + 90;
+    }
     Transform& turned = body->transform();
-    turned.SetLocalRotation(LerpAngle(turned.localRotation(), facing, Time::delta() * speedRotate));
+    // A turn that has arrived would only add nothing to itself.
+    if (turned.localRotation() == facing_) return;
+    turned.SetLocalRotation(LerpAngle(turned.localRotation(), facing_, Time::delta() * speedRotate));
 }
 
 void ScaleToUnit(Object& effect, const Object& unit) {

@@ -64,6 +64,10 @@ private:
     void Update() override;
 
     Vec2 dir_{0, 0};
+    /// The turn that `dir_` asks for, worked out again only when it changes: most units walk straight on
+    /// or stand, and have long since finished turning.
+    Vec2 facedDir_{0, 0};
+    float facing_ = 0;
 };
 
 /// Sizes an effect that is drawn for a unit 0.4 wide to the box collider of `unit`.

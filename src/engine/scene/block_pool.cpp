@@ -1,0 +1,94 @@
+#include "engine/scene/block_pool.h"
+
+#include <array>
+#include <memory>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HK_HEAP_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HK_HEAP_CHECKED 1
+#endif
+#endif
+
+namespace hk::block_pool {
+namespace {
+
+constexpr std::size_t kStep = 32;
+/// Larger blocks are rare, and come from the heap as usual.
+constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+/// Every size class carves its blocks from the same chunks, one after another.
+class Pool {
+public:
+    void* Allocate(std::size_t size) {
+        FreeBlock*& head = free_[ClassOf(size)];
+        if (FreeBlock* block = head) {
+            head = block->next;
+            return block;
+        }
+        const std::size_t bytes = (ClassOf(size) + 1) * kStep;
+        if (left_ < bytes) {
+            // What was left of the last chunk is too small for this class, and stays unused.
+            chunks_.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+            next_ = chunks_.back().get();
+            left_ = kChunkBytes;
+        }
+        void* block = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        return block;
+    }
+
+    void Free(void* block, std::size_t size) {
+        FreeBlock*& head = free_[ClassOf(size)];
+        head = ::new (block) FreeBlock{head};
+    }
+
+private:
+    static std::size_t ClassOf(std::size_t size) { return (size - 1) / kStep; }
+
+    std::array<FreeBlock*, kLargest / kStep> free_{};
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+    std::byte* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+Pool& ThePool() {
+    // Never destroyed, since a static's routine may be freed after it would have been.
+    static union Immortal {
+        Pool pool;
+        Immortal() : pool() {}
+        ~Immortal() {}  // NOLINT(modernize-use-equals-default): must not destroy its member
+    } immortal;
+    return immortal.pool;
+}
+
+#ifdef HK_HEAP_CHECKED
+// The sanitizers watch each block of the heap for use after its end, which a pool would hide.
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+}  // namespace
+
+void* Allocate(std::size_t size) {
+    if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
+    return ThePool().Allocate(size);
+}
+
+void Free(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (!kPooled || size == 0 || size > kLargest) return ::operator delete(block, size);
+    ThePool().Free(block, size);
+}
+
+}  // namespace hk::block_pool

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+
+namespace hk {
+
+/// Memory for the small things that each frame of a crowd visits in every unit: routine frames and tasks,
+/// animation tracks, listener lists. These are kept together on pages of their own instead of being strewn
+/// over the heap between the units' other parts, where each would cost a page walk of its own. Blocks are
+/// grouped by size and reused last in, first out; their memory goes back to the system only at exit.
+/// Main thread only.
+namespace block_pool {
+
+void* Allocate(std::size_t size);
+/// `size` is the one asked for.
+void Free(void* block, std::size_t size) noexcept;
+
+/// For a container of such things.
+template <class T>
+struct Allocator {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>& /*other*/) {}  // NOLINT(google-explicit-constructor): containers rebind it
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { Free(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const Allocator<U>& /*other*/) const {
+        return true;
+    }
+};
+
+}  // namespace block_pool
+}  // namespace hk
