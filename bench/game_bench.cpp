@@ -114,8 +114,8 @@ void LateBattleDrawing(benchmark::State& state) {
     state.counters["limit_p99_ms"] = kFrameMilliseconds;
 }
 
-/// From the frame that changes the scene, coming from the other scene, to the picture in which the scene's own
-/// pictures are read: its second, since its first shows only the shut gate.
+/// From the frame that changes the scene, coming from the other scene, to the picture in which the scene's
+/// own pictures are read: its second, since its first shows only the shut gate.
 void SceneLoad(benchmark::State& state, const char* from, const char* to) {
     Veteran veteran;
     Window& window = veteran.player.window();
