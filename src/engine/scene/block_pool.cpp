@@ -87,7 +87,7 @@ void* Allocate(std::size_t size) {
 
 void Free(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (!kPooled || size == 0 || size > kLargest) return ::operator delete(block, size);
+    if (!kPooled || size == 0 || size > kLargest) return ::operator delete(block);
     ThePool().Free(block, size);
 }
 

@@ -1,6 +1,7 @@
 #include "game/combat/core/unit_display.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "game/combat/core/animate.h"
 #include "game/combat/core/motor.h"
@@ -53,9 +54,18 @@ void Blood::Draw(DrawList& list) {
     fillTo(fillAmount_, color);
 }
 
+namespace {
+
+/// Bit for bit, since the angle of a negative zero is not that of a zero.
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+
+}  // namespace
+
 void Body::Update() {
-    // Bit for bit, since the angle of a negative zero is not that of a zero.
-    if (std::memcmp(&dir_, &facedDir_, sizeof dir_) != 0) {
+    if (!SameBits(dir_, facedDir_)) {
         facedDir_ = dir_;
         facing_ = dir_ == Vec2{0, 0} ? 0 : AngleOf(dir_) + 90;
     }
