@@ -5,6 +5,8 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/immortal.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #define HK_HEAP_CHECKED 1
 #elif defined(__has_feature)
@@ -61,14 +63,9 @@ private:
     std::size_t left_ = 0;
 };
 
+/// Never destroyed, since a static's routine may be freed after it would have been.
 Pool& ThePool() {
-    // Never destroyed, since a static's routine may be freed after it would have been.
-    static union Immortal {
-        Pool pool;
-        Immortal() : pool() {}
-        ~Immortal() {}  // NOLINT(modernize-use-equals-default): must not destroy its member
-    } immortal;
-    return immortal.pool;
+    return Immortal<Pool>();
 }
 
 #ifdef HK_HEAP_CHECKED

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/immortal.h"
+
 namespace hk {
 namespace {
 
@@ -15,12 +17,7 @@ struct Counters {
 };
 
 Counters& TheCounters() {
-    static union Immortal {
-        Counters counters;
-        Immortal() : counters() {}
-        ~Immortal() {}  // NOLINT(modernize-use-equals-default): must not destroy its member
-    } immortal;
-    return immortal.counters;
+    return Immortal<Counters>();
 }
 
 }  // namespace
