@@ -85,16 +85,15 @@ void LateStage(benchmark::State& state) {
     state.counters["limit_times_real_time"] = kLeastTimesRealTime;
 }
 
-/// The same battle, with every twentieth frame of its last three waves drawn.
+/// The same battle, with every frame of its last three waves drawn, as a player sees them: a frame that draws
+/// only now and then would read all that arrived since at once.
 void LateBattleDrawing(benchmark::State& state) {
     Veteran veteran;
     Window& window = veteran.player.window();
     std::vector<double> milliseconds;
     int mostCalls = 0;
     World::System<Onlooker>().watch = [&] {
-        if (Time::frame() % 20 != 0 || GamePlay_Data::Wave() + 3 <= GamePlay_Data::MaxWave() ||
-            GamePlay_Controller::HasEnded())
-            return;
+        if (GamePlay_Data::Wave() + 3 <= GamePlay_Data::MaxWave() || GamePlay_Controller::HasEnded()) return;
         const auto start = Clock::now();
         window.Present();
         window.Finish();
