@@ -13,16 +13,21 @@ public:
 
     void Run(Phase phase) override {
         if (phase != Phase::animation) return;
-        // By index, since event handlers enable more; those begin with the next frame.
-        for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
+        // By index, since event handlers enable more; those begin with the next frame, and are kept.
+        std::size_t kept = 0;
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kPrefetchAhead < count) entries_[i + kPrefetchAhead].Prefetch();
             const Entry entry = entries_[i];
             if (entry.IsLive())
                 entry.animated->Animate(entry.animated->realTime ? Time::realDelta() : Time::delta());
+            // Read again: the step may have switched it off.
+            const bool live = entry.IsLive();
+            if (entry.component) entry.animated->listed_ = live;
+            if (live) entries_[kept++] = entry;
         }
-        std::erase_if(entries_, [](const Entry& entry) {
-            if (entry.component) entry.animated->listed_ = entry.IsLive();
-            return !entry.IsLive();
-        });
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept),
+                       entries_.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
 private:
@@ -31,6 +36,10 @@ private:
         Animated* animated;
 
         bool IsLive() const { return component && component->activeAndEnabled(); }
+        void Prefetch() const {
+            component.Prefetch();
+            __builtin_prefetch(animated);
+        }
     };
 
     std::vector<Entry> entries_;

@@ -12,6 +12,8 @@ public:
     Lifeline() = default;
     explicit operator bool() const { return cell_ != nullptr && *cell_ == generation_; }
     bool operator==(const Lifeline&) const = default;
+    /// Asks for the counter ahead of its reading, when many are read one after another.
+    void Prefetch() const { __builtin_prefetch(cell_); }
 
 private:
     friend class Referable;
@@ -36,6 +38,10 @@ private:
 };
 
 [[noreturn]] void ThrowEmptyRef();
+
+/// How many places ahead a walk over a long row of references asks for what it is going to read: far enough
+/// for memory to answer in the meantime, near enough for the answer to stay in the cache.
+inline constexpr std::size_t kPrefetchAhead = 8;
 
 /// A weak pointer that reads as none once its target is destroyed, and converts to a plain pointer.
 /// `T` may be an interface of a `Referable`. Dereferencing none throws.
@@ -65,6 +71,12 @@ public:
         return *target_;
     }
     Lifeline lifeline() const { return lifeline_; }
+    /// Asks for the target and its counter ahead of their reading, when walking a long row of references
+    /// to things scattered over the heap.
+    void Prefetch() const {
+        __builtin_prefetch(target_);
+        lifeline_.Prefetch();
+    }
 
 private:
     T* target_ = nullptr;

@@ -105,6 +105,8 @@ bool Scheduler::MayBeDue(const Slot& slot) {
 
 void Scheduler::ResumeDue() {
     for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
+        if (i + kPrefetchAhead < count && MayBeDue(slots_[i + kPrefetchAhead]))
+            __builtin_prefetch(slots_[i + kPrefetchAhead].task.get());
         if (!MayBeDue(slots_[i])) continue;
         const Task& task = *slots_[i].task;
         if (task.ended()) {

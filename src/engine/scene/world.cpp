@@ -110,6 +110,7 @@ void World::UpdateList::Run() {
     std::size_t kept = 0;
     const std::size_t count = components.size();  // those enabled meanwhile wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) components[i + kPrefetchAhead].Prefetch();
         Component* component = components[i];
         if (!component) continue;
         if (component->live_ && component->started_) (component->*call)();

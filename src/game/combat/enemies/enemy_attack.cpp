@@ -1,5 +1,6 @@
 #include "game/combat/enemies/enemy_attack.h"
 
+#include "game/combat/core/take_damager.h"
 #include "game/combat/core/unit_display.h"
 #include "game/combat/projectiles/arrow.h"
 #include "game/foundation/audio/audio_manager.h"
@@ -13,6 +14,8 @@ void Enemy_Attack::Awake() {
     animate->AddEvent(*this, [this](const TrackEntry& entry, const AnimationEvent&) {
         if (std::ranges::count(stateAttacks, entry.name()) > 0) Strike();
     });
+    // The fallen fight no more, nor finish a swing begun in the frame they fell; the pool starts them again.
+    if (auto* taker = Get<Base_TakeDamager>()) taker->onKnockedDown.Add(*this, &Component::StopAllRoutines);
 }
 
 bool Enemy_Attack::AcceptTarget(Object& target) const {

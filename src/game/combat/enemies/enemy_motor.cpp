@@ -1,6 +1,7 @@
 #include "game/combat/enemies/enemy_motor.h"
 
 #include "game/combat/core/attack.h"
+#include "game/combat/core/take_damager.h"
 #include "game/combat/core/unit_display.h"
 #include "game/foundation/util/game_extension.h"
 
@@ -18,6 +19,8 @@ void Enemy_Motor::Awake() {
     attack_ = &Require<Base_Attack>();
     pathMovement_->Speed = [this] { return speed(); };
     pathMovement_->onNext.Add(Require<Body>(), &Body::RotateTo);
+    // The fallen walk no more: their speed is nothing until the pool sets them on a path again.
+    if (auto* taker = Get<Base_TakeDamager>()) taker->onKnockedDown.Add(*pathMovement_, &PathMovement::Stop);
 }
 
 void Enemy_Motor::SetPath(const PathLanes& lanes, int laneIndex, float startDistance) {

@@ -25,7 +25,10 @@ public:
 
     /// Replaces the running move. `points` is not empty; `callBack` runs at the end, before `onEnd`.
     void SetPath(std::span<const Vec2> points, float startDistance, Action callBack = {});
-    void Stop() { StopAllRoutines(); }
+    void Stop() {
+        StopAllRoutines();
+        currentSpeed_ = 0;
+    }
 
     const std::vector<Vec2>& points() const;
     float currentSpeed() const { return currentSpeed_; }

@@ -1,6 +1,7 @@
 #include "game/battle/state/battle_data.h"
 #include "game/battle/talents/talent.h"
 #include "game/battle/towers/tower_point.h"
+#include "game/combat/core/animate.h"
 #include "game/combat/enemies/bandit.h"
 #include "game/combat/enemies/golem.h"
 #include "game/combat/enemies/mista.h"
@@ -152,6 +153,26 @@ TEST_F(EnemiesTest, EveryWalkerLandsItsBlowsAndNoFlyerStops) {
         const bool hurt = WaitUntil([&] { return Hp(victim) < 1000; }, 2);
         EXPECT_EQ(hurt, Record(id).movementType == MovementType::road) << Name(id);
     }
+}
+
+TEST_F(EnemiesTest, TheFallenNeitherWalkOnNorFinishASwingAndRiseAgainFromThePool) {
+    Object& victim = AddDummy({0, -0.9f});
+    Object& enemy = AddEnemy(enemy1);
+    ASSERT_TRUE(WaitUntil([&] { return enemy.Require<Base_Attack>().target() == &victim; }, 5));
+    // Struck down in the frame it chose its target, before the swing begins.
+    Kill(enemy);
+    const Vec2 fallen = enemy.position();
+    const float whole = Hp(victim);
+    const BaseAnimate& animate = *enemy.GetInChildren<BaseAnimate>();
+    EXPECT_FALSE(WaitUntil([&] { return animate.IsAnimation("attack", Track::kAttack); }, 1));
+    EXPECT_EQ(Motor(enemy).speedCurrent(), 0);
+    EXPECT_EQ(enemy.position(), fallen);
+    EXPECT_EQ(Hp(victim), whole);
+
+    ASSERT_TRUE(WaitUntil([&] { return !enemy.activeSelf(); }, 5));
+    Object& again = AddEnemy(enemy1);
+    ASSERT_EQ(&again, &enemy);
+    EXPECT_TRUE(WaitUntil([&] { return Hp(victim) < whole; }, 5));
 }
 
 TEST_F(EnemiesTest, TheBanditsShieldTakesAFifthWithoutWeakeningTheHitForOthers) {
