@@ -30,25 +30,25 @@ void Base_Affect::Awake() {
 }
 
 void Base_Affect::Freeze(float time) {
-    if (Takes(canFreeze)) Begin(freeze_, time);
+    if (Takes(canFreeze)) Begin(kFreeze, time);
 }
 
 void Base_Affect::Stun(float time) {
     if (!Takes(canStun)) return;
-    Begin(stun_, time);
-    if (stun_.effect) ScaleToUnit(*stun_.effect, object());
+    Begin(kStun, time);
+    if (effects_[kStun]) ScaleToUnit(*effects_[kStun], object());
 }
 
 void Base_Affect::Speedup(float time) {
-    if (Takes(canSpeedup)) Begin(speedup_, time);
+    if (Takes(canSpeedup)) Begin(kSpeedup, time);
 }
 
 void Base_Affect::Enchanted(float time) {
-    if (Takes(canEnchanted)) Begin(enchanted_, time);
+    if (Takes(canEnchanted)) Begin(kEnchanted, time);
 }
 
 void Base_Affect::Shield(float time) {
-    if (Takes(canShield)) Begin(shield_, time);
+    if (Takes(canShield)) Begin(kShield, time);
 }
 
 void Base_Affect::Slow(float time, float intensity) {
@@ -110,7 +110,7 @@ void Base_Affect::CleanAffects() {
     burns_.clear();
     EndAttackSpeedup();
     EndBurn();
-    for (Counted* status : {&freeze_, &stun_, &speedup_, &enchanted_, &shield_}) SetCount(*status, 0);
+    for (int status = 0; status < kStatuses; ++status) SetCount(static_cast<Status>(status), 0);
 }
 
 bool Base_Affect::Takes(bool susceptible) {
@@ -126,19 +126,19 @@ void Base_Affect::CallImmunityEffect() {
     if (effectImmunity_) effectImmunity_->transform().SetLocalPosition(kImmunityOffset);
 }
 
-void Base_Affect::Begin(Counted& status, float time) {
-    SetCount(status, status.count + 1);
-    Invoke(status.end, time, [this, &status] { SetCount(status, status.count - 1); });
+void Base_Affect::Begin(Status status, float time) {
+    SetCount(status, counts_[status] + 1);
+    Invoke(kLooks[status].end, time, [this, status] { SetCount(status, counts_[status] - 1); });
 }
 
-void Base_Affect::SetCount(Counted& status, int count) {
-    status.count = count;
+void Base_Affect::SetCount(Status status, int count) {
+    counts_[status] = count;
     if (count > 0) {
-        Show(status.effect, status.look);
+        Show(effects_[status], kLooks[status].look);
     } else {
-        ReleaseEffect(status.effect);
+        ReleaseEffect(effects_[status]);
     }
-    if (&status == &enchanted_) object().SetLayer(count > 0 ? Layers::AllOpponent : layer_);
+    if (status == kEnchanted) object().SetLayer(count > 0 ? Layers::AllOpponent : layer_);
     ApplyAnimation();
 }
 

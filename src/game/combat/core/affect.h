@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,12 +46,12 @@ public:
     void AttackSpeedup(float intensity, float time) override;
     void Burn(const std::string& id, float damage, float time) override;
 
-    bool IsFreeze() const { return freeze_.count > 0; }
-    bool IsStun() const { return stun_.count > 0; }
-    bool IsSpeedup() const { return speedup_.count > 0; }
+    bool IsFreeze() const { return counts_[kFreeze] > 0; }
+    bool IsStun() const { return counts_[kStun] > 0; }
+    bool IsSpeedup() const { return counts_[kSpeedup] > 0; }
     bool IsSlow() const { return !intentitySlows_.empty(); }
-    bool IsEnchanted() const override { return enchanted_.count > 0; }
-    bool IsShield() const { return shield_.count > 0; }
+    bool IsEnchanted() const override { return counts_[kEnchanted] > 0; }
+    bool IsShield() const { return counts_[kShield] > 0; }
     bool IsBurn() const { return !burns_.empty(); }
     /// The mildest running slow; 1 when there is none.
     float slowIntensity() const { return IsSlow() ? std::ranges::max(intentitySlows_) : 1; }
@@ -61,21 +62,27 @@ public:
     void OnObjectDestroyed() override { CleanAffects(); }
 
 private:
-    /// A status that is simply on while any application of it runs.
-    struct Counted {
+    /// The statuses that are simply on while any application of them runs.
+    enum Status { kFreeze, kStun, kSpeedup, kEnchanted, kShield, kStatuses };
+    struct Look {
         /// The name of the delayed call that ends one application.
         const char* end;
         /// The template shown on the unit, if any.
         const char* look;
-        int count = 0;
-        Ref<Object> effect{};
     };
+    static constexpr std::array<Look, kStatuses> kLooks{{
+        {"EndFreeze", nullptr},
+        {"EndStun", "Stun"},
+        {"EndSpeedup", "Speedup"},
+        {"EndEnchanted", "Enchanted"},
+        {"EndShield", "Shield"},
+    }};
 
     void Awake() override;
     bool Takes(bool susceptible);
     void CallImmunityEffect();
-    void Begin(Counted& status, float time);
-    void SetCount(Counted& status, int count);
+    void Begin(Status status, float time);
+    void SetCount(Status status, int count);
     /// Attaches the template `look`, unless `effect` shows it already.
     void Show(Ref<Object>& effect, const char* look) const;
     void ApplyAnimation() const;
@@ -87,18 +94,18 @@ private:
     void EndAttackSpeedup();
     void EndBurn();
 
+    // A walker's motor and attack ask for these every frame, so they lie together, ahead of the rest.
+    std::array<int, kStatuses> counts_{};
+    std::vector<float> intentitySlows_;
+
     Base_Data* data_ = nullptr;
     Base_TakeDamager* takeDamager_ = nullptr;
     BaseAnimate* animate_ = nullptr;
     /// The unit's own side, to which it returns after an enchantment.
     int layer_ = 0;
 
-    Counted freeze_{"EndFreeze", nullptr};
-    Counted stun_{"EndStun", "Stun"};
-    Counted speedup_{"EndSpeedup", "Speedup"};
-    Counted enchanted_{"EndEnchanted", "Enchanted"};
-    Counted shield_{"EndShield", "Shield"};
-    std::vector<float> intentitySlows_;
+    /// The look of each status while it shows.
+    std::array<Ref<Object>, kStatuses> effects_{};
     std::vector<float> intensityAttackSpeedups_{1};
     std::map<std::string, RoutineHandle> burns_;
     Ref<Object> effectAttackSpeedup_;

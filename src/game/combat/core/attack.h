@@ -64,7 +64,8 @@ public:
     float timeAttack() const override { return Base_Attack::timeAttack() / affect->intensityAttackSpeedup(); }
     Damager damager() override;
     bool canAttack() const override {
-        return Base_Attack::canAttack() && !affect->IsFreeze() && !affect->IsStun();
+        // The statuses first: a frozen crowd asks every frame, and they lie together.
+        return !affect->IsFreeze() && !affect->IsStun() && Base_Attack::canAttack();
     }
 
     /// The chance of a critical hit, in percent.
