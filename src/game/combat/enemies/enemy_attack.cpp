@@ -15,7 +15,7 @@ void Enemy_Attack::Awake() {
         if (std::ranges::count(stateAttacks, entry.name()) > 0) Strike();
     });
     // The fallen fight no more, nor finish a swing begun in the frame they fell; the pool starts them again.
-    if (auto* taker = Get<Base_TakeDamager>()) taker->onKnockedDown.Add(*this, &Component::StopAllRoutines);
+    Require<Base_TakeDamager>().onKnockedDown.Add(*this, &Component::StopAllRoutines);
 }
 
 bool Enemy_Attack::AcceptTarget(Object& target) const {

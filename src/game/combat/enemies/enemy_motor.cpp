@@ -20,7 +20,7 @@ void Enemy_Motor::Awake() {
     pathMovement_->Speed = [this] { return speed(); };
     pathMovement_->onNext.Add(Require<Body>(), &Body::RotateTo);
     // The fallen walk no more: their speed is nothing until the pool sets them on a path again.
-    if (auto* taker = Get<Base_TakeDamager>()) taker->onKnockedDown.Add(*pathMovement_, &PathMovement::Stop);
+    Require<Base_TakeDamager>().onKnockedDown.Add(*pathMovement_, &PathMovement::Stop);
 }
 
 void Enemy_Motor::SetPath(const PathLanes& lanes, int laneIndex, float startDistance) {
