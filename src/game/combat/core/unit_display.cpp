@@ -1,20 +1,28 @@
 #include "game/combat/core/unit_display.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
-#include "game/combat/core/animate.h"
 #include "game/combat/core/motor.h"
+#include "game/combat/core/take_damager.h"
 
 namespace hk {
 
 void CharacterAnimate::Awake() {
-    animate_ = &Require<BaseAnimate>();
+    skeleton_ = &Require<Skeleton>();
     motor_ = object().GetInParent<Base_Motor>();
+    if (auto* taker = object().GetInParent<Base_TakeDamager>())
+        taker->onKnockedDown.Add(*this, &CharacterAnimate::OnKnockedDown);
 }
 
 void CharacterAnimate::Update() {
-    animate_->SetAnimationName(motor_ && motor_->speedCurrent() != 0 ? stateRun : stateIdle);
+    skeleton_->SetBaseAnimation(motor_ && motor_->speedCurrent() != 0 ? stateRun : stateIdle);
+}
+
+void CharacterAnimate::OnKnockedDown() {
+    skeleton_->SetBaseAnimation(stateIdle);
+    SetEnabled(false);
 }
 
 void Blood::Awake() {
@@ -62,16 +70,33 @@ bool SameBits(Vec2 a, Vec2 b) {
            std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
 }
 
+/// Closer than this, in degrees, a turn has arrived.
+constexpr float kTurned = 0.1f;
+
 }  // namespace
 
+void Body::RotateTo(Vec2 point) {
+    dir_ = Normalized(point - position());
+    if (SameBits(dir_, facedDir_)) return;
+    facedDir_ = dir_;
+    const float facing = dir_ == Vec2{0, 0} ? 0 : AngleOf(dir_) + 90;
+    if (!enabled() && std::abs(DeltaAngle(facing_, facing)) < kTurned) return;
+    facing_ = facing;
+    SetEnabled(true);
+}
+
+void Body::TurnLike(const Body& other) {
+    body->transform().SetRotation(other.body->transform().rotation());
+    SetEnabled(true);
+}
+
 void Body::Update() {
-    if (!SameBits(dir_, facedDir_)) {
-        facedDir_ = dir_;
-        facing_ = dir_ == Vec2{0, 0} ? 0 : AngleOf(dir_) + 90;
-    }
     Transform& turned = body->transform();
-    // A turn that has arrived would only add nothing to itself.
-    if (turned.localRotation() == facing_) return;
+    if (std::abs(DeltaAngle(turned.localRotation(), facing_)) < kTurned) {
+        turned.SetLocalRotation(facing_);
+        SetEnabled(false);
+        return;
+    }
     turned.SetLocalRotation(LerpAngle(turned.localRotation(), facing_, Time::delta() * speedRotate));
 }
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/animation/skeleton.h"
 #include "engine/render/renderer.h"
+#include "game/combat/core/object_init.h"
 
 // What gives a unit its look. None of it changes the game.
 
@@ -10,19 +12,22 @@ namespace hk {
 
 class Base_Data;
 class Base_Motor;
-class BaseAnimate;
 
-/// Loops the standing or the walking clip of the `BaseAnimate` beside it, as its unit's motor says.
-class CharacterAnimate final : public Component {
+/// Loops the standing or the walking clip of the skeleton beside it, as its unit's motor says. The fallen
+/// stand, and it rests with them until their next life.
+class CharacterAnimate final : public Component, public IObjectInit {
 public:
     std::string stateIdle = "idle";
     std::string stateRun = "run";
 
+    void OnObjectInited() override { SetEnabled(true); }
+
 private:
     void Awake() override;
     void Update() override;
+    void OnKnockedDown();
 
-    BaseAnimate* animate_ = nullptr;
+    Skeleton* skeleton_ = nullptr;
     Base_Motor* motor_ = nullptr;
 };
 
@@ -51,21 +56,24 @@ private:
     double changedAt_ = 0;
 };
 
-/// Eases the drawn part of a unit, which faces down at rest, towards the way that the unit faces.
+/// Eases the drawn part of a unit, which faces down at rest, towards the way that the unit faces. It gets
+/// updates only while it is turning: most units walk straight on or stand, and have long since turned.
 class Body final : public Component {
 public:
     Ref<Object> body;
     float speedRotate = 5;
 
-    void RotateTo(Vec2 point) { dir_ = Normalized(point - position()); }
+    void RotateTo(Vec2 point);
     Vec2 dir() const { return dir_; }
+    /// Turns the drawn part at once as `other`'s is turned; from there it eases back to its own way.
+    void TurnLike(const Body& other);
 
 private:
     void Update() override;
 
     Vec2 dir_{0, 0};
-    /// The turn that `dir_` asks for, worked out again only when it changes: most units walk straight on
-    /// or stand, and have long since finished turning.
+    /// The way last turned to, and the turn that it asks for. A walker's way wavers in its last bits from
+    /// step to step; a change too small to see leaves the turn as it is.
     Vec2 facedDir_{0, 0};
     float facing_ = 0;
 };

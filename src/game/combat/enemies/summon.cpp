@@ -25,7 +25,7 @@ Object& SummonEnemy(EnemyID id, Vec2 position, const LaneSpot& spot) {
 
 Object& SummonChild(EnemyID id, const Object& parent, Vec2 position, const LaneSpot& spot) {
     Object& child = SummonEnemy(id, position, spot);
-    child.Require<Body>().body->transform().SetRotation(parent.Require<Body>().body->transform().rotation());
+    child.Require<Body>().TurnLike(parent.Require<Body>());
     return child;
 }
 

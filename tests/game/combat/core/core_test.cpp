@@ -206,5 +206,50 @@ TEST_F(CombatCoreTest, NothingOfOneLifeLeaksIntoTheNext) {
         EXPECT_EQ(CountShown(look), 0) << look;
 }
 
+TEST_F(CombatCoreTest, AWalkerStandsWhenItFallsAndWalksAgainInItsNextLife) {
+    Object& enemy = AddEnemy(enemy1);
+    const BaseAnimate& animate = *enemy.GetInChildren<BaseAnimate>();
+    const auto walks = [&] { return animate.IsAnimation("run", Track::kBase); };
+    EXPECT_TRUE(WaitUntil(walks, 1));
+    Kill(enemy);
+    Step();
+    EXPECT_TRUE(animate.IsAnimation("idle", Track::kBase));
+    ASSERT_TRUE(WaitUntil([&] { return !enemy.activeSelf(); }, 5));
+
+    ASSERT_EQ(&AddEnemy(enemy1), &enemy);
+    EXPECT_TRUE(WaitUntil(walks, 1));
+    enemy.Require<Enemy_Motor>().pause = true;
+    EXPECT_TRUE(WaitUntil([&] { return animate.IsAnimation("idle", Track::kBase); }, 1));
+}
+
+TEST_F(CombatCoreTest, ABodyEasesIntoEachNewWayAndRestsThere) {
+    Object& enemy = AddStanding(enemy1, 10);
+    Wait(1);  // it has come to its lane
+    Body& body = enemy.Require<Body>();
+    const Transform& turned = body.body->transform();
+    const auto turnTo = [&](Vec2 offset, float facing) {
+        body.RotateTo(enemy.position() + offset);
+        Step();
+        const float first = turned.localRotation();
+        EXPECT_GT(std::abs(DeltaAngle(first, facing)), 1) << "eases, not jumps";
+        Wait(3);
+        EXPECT_EQ(turned.localRotation(), facing);
+        // A way that differs only in its last bits is no turn.
+        body.RotateTo(enemy.position() + offset * 1.0001f);
+        Step();
+        EXPECT_EQ(turned.localRotation(), facing);
+    };
+    turnTo({1, 0}, 90);
+    turnTo({0, 1}, 180);
+    turnTo({-1, 0}, 270);
+
+    Object& other = AddStanding(enemy1, 5);
+    other.Require<Body>().TurnLike(body);
+    EXPECT_EQ(other.Require<Body>().body->transform().rotation(), turned.rotation());
+    Wait(3);
+    EXPECT_NEAR(DeltaAngle(other.Require<Body>().body->transform().localRotation(), 0), 0, 0.1f)
+        << "back to its own way";
+}
+
 }  // namespace
 }  // namespace hk
