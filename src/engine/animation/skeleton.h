@@ -26,6 +26,13 @@ public:
 
     /// Multiplies the speed of every track.
     float timeScale = 1;
+
+private:
+    // Each step of every skeleton in the field reads its timing and its tracks: they lie next to each
+    // other and to the component's own flags, in one or two cache lines instead of four or five.
+    Tracks tracks_;
+
+public:
     /// The tint, opacity, colour fill and greying of the whole skeleton.
     Paint paint;
 
@@ -88,7 +95,6 @@ private:
     const Rig* rig_;
     const Rig::Skin* skin_ = nullptr;
     std::vector<int> hiddenSlots_;
-    Tracks tracks_;
 };
 
 }  // namespace hk
