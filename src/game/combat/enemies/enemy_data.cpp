@@ -20,6 +20,12 @@ float StageTerm(int stage) {
     return 0.65f * static_cast<float>(stage - 6) + 1.55f;
 }
 
+/// The enemy that `other` is the box of, if it can be hidden.
+Enemy_Invisible* HiddenBy(const Collider& other) {
+    auto* invisible = other.Get<Enemy_Invisible>();
+    return invisible && invisible->IsArea(other) ? invisible : nullptr;
+}
+
 }  // namespace
 
 void Enemy_Data::OnObjectInited() {
@@ -35,13 +41,11 @@ void Boss_Data::OnObjectInited() {
 }
 
 void Enemy_Invisible::Awake() {
-    auto& box = Require<BoxCollider>();
-    box.SetContactMask(layerShield);
-    box.onTriggerEnter.Add(*this, &Enemy_Invisible::OnTriggerEnter);
-    box.onTriggerExit.Add(*this, &Enemy_Invisible::OnTriggerExit);
+    area_ = &Require<BoxCollider>();
 }
 
 void Enemy_Invisible::OnTriggerEnter(Collider& shield) {
+    if (!shield.object().IsIn(layerShield)) return;
     shields_.push_back(&shield);
     Fade();
 }
@@ -59,6 +63,17 @@ void Enemy_Invisible::OnObjectDestroyed() {
 void Enemy_Invisible::Fade() const {
     constexpr float kHiddenAlpha = 0.55f;
     object().GetInChildren<BaseAnimate>()->SetAlpha(IsVisible() ? 1 : kHiddenAlpha);
+}
+
+void ShieldTrigger::Awake() {
+    auto& shield = Require<Collider>();
+    shield.SetContactMask(layerEnemies);
+    shield.onTriggerEnter.Add(*this, [&shield](Collider& other) {
+        if (auto* enemy = HiddenBy(other)) enemy->OnTriggerEnter(shield);
+    });
+    shield.onTriggerExit.Add(*this, [&shield](Collider& other) {
+        if (auto* enemy = HiddenBy(other)) enemy->OnTriggerExit(shield);
+    });
 }
 
 }  // namespace hk

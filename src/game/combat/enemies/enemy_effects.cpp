@@ -3,6 +3,7 @@
 #include "engine/scene/lifetime.h"
 #include "game/combat/core/clip_effect.h"
 #include "game/combat/effects/effects.h"
+#include "game/combat/enemies/enemy_data.h"
 #include "game/combat/enemies/golem.h"
 #include "game/combat/enemies/mista.h"
 #include "game/combat/enemies/summoners.h"
@@ -52,6 +53,7 @@ void BuildGuardShield(Object& shield) {
 
     shield.SetLayer(Layers::Shield);
     shield.Add<CircleCollider>(kRadius);
+    shield.Add<ShieldTrigger>();
     shield.Add<Skeleton>("enemy_effects/dome", DrawOrder::kEffect);
     shield.Add<Shield>();
 }

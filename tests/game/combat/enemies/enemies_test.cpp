@@ -230,6 +230,20 @@ TEST_F(EnemiesTest, AGuardsDomeHidesItsFriendsWhileItStands) {
     EXPECT_TRUE(IsVisible(inside));
 }
 
+TEST_F(EnemiesTest, ADomeHidesWhoeverWalksIntoItUntilTheyLeaveOrFall) {
+    Object& walker = AddEnemy(enemy1, 5);
+    Object& fallen = AddStanding(enemy1, 10.5f);
+    Kill(AddEnemy(enemy18));
+    ASSERT_TRUE(WaitUntil([&] { return !IsVisible(fallen); }, 4));
+    EXPECT_TRUE(WaitUntil([&] { return !IsVisible(walker); }, 8)) << "walked in";
+    EXPECT_TRUE(WaitUntil([&] { return IsVisible(walker); }, 8)) << "walked out";
+
+    Kill(fallen);
+    ASSERT_TRUE(WaitUntil([&] { return !fallen.activeSelf(); }, 5));
+    ASSERT_EQ(&AddEnemy(enemy1, 14), &fallen);
+    EXPECT_TRUE(IsVisible(fallen));
+}
+
 TEST_F(EnemiesTest, BreakersAndBombsSilenceTheTowersInReach) {
     for (const EnemyID id : {enemy8, enemy14, enemy19}) {
         SCOPED_TRACE(Name(id));
