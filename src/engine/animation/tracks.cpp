@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace hk {
 namespace {
@@ -22,30 +23,47 @@ void ApplyEntry(const TrackEntry& entry, Pose& pose) {
 }  // namespace
 
 void Tracks::Set(const TrackEntry& entry) {
-    Track& track = tracks_.at(entry.track);
+    const int index = entry.track;
+    Track& track = tracks_.at(index);
     ++track.epoch;
-    track.queue.clear();
-    if (!track.posed) track.playing.clear();
-    Begin(track, entry);
-    Note(entry.track);
+    ClearQueue(index);
+    if (!track.posed) {
+        track.live = false;
+        ClearFading(index);
+    }
+    Begin(index, entry);
+    Note(index);
 }
 
 void Tracks::Add(const TrackEntry& entry, float delay) {
-    Track& track = tracks_.at(entry.track);
-    if (track.playing.empty()) {
+    const int index = entry.track;
+    Track& track = tracks_.at(index);
+    if (!track.live) {
         if (delay <= 0.0f) return Set(entry);
-        Set({.track = entry.track});
+        Set({.track = index});
     }
-    track.queue.push_back({entry, delay});
+    lists_[index].queue.push_back({entry, delay});
+    track.queued = true;
 }
 
 void Tracks::Clear(int index) {
     Track& track = tracks_.at(index);
     ++track.epoch;
-    track.playing.clear();
-    track.queue.clear();
+    track.live = false;
     track.posed = false;
+    ClearFading(index);
+    ClearQueue(index);
     Note(index);
+}
+
+void Tracks::ClearFading(int index) {
+    if (!std::exchange(tracks_[index].fades, false)) return;
+    lists_[index].fading.clear();
+}
+
+void Tracks::ClearQueue(int index) {
+    if (!std::exchange(tracks_[index].queued, false)) return;
+    lists_[index].queue.clear();
 }
 
 void Tracks::ForgetPoses() {
@@ -54,66 +72,87 @@ void Tracks::ForgetPoses() {
 
 const TrackEntry* Tracks::Current(int index) const {
     const Track& track = tracks_.at(index);
-    if ((busy_ & Bit(index)) == 0) return nullptr;
-    return track.playing.empty() ? nullptr : &track.playing.back().entry;
+    if ((busy_ & Bit(index)) == 0 || !track.live) return nullptr;
+    return &track.current.entry;
 }
 
 void Tracks::Advance(float seconds, Listener& listener) {
     // Listeners may fill or empty any track as this goes; the mask is read afresh for each.
     for (int index = 0; index < kCount; ++index) {
         if ((busy_ & Bit(index)) == 0) continue;
-        AdvanceTrack(tracks_[index], seconds, listener);
+        AdvanceTrack(index, seconds, listener);
         Note(index);
     }
 }
 
 void Tracks::Note(int index) {
-    if (tracks_[index].playing.empty()) {
-        busy_ &= ~Bit(index);
-    } else {
+    if (tracks_[index].live) {
         busy_ |= Bit(index);
+    } else {
+        busy_ &= ~Bit(index);
     }
 }
 
-void Tracks::Begin(Track& track, const TrackEntry& entry) {
+void Tracks::Begin(int index, const TrackEntry& entry) {
+    Track& track = tracks_[index];
+    auto& fading = lists_[index].fading;
     // An entry that never got to play has nothing to hand over.
-    if (!track.playing.empty() && !track.playing.back().started) track.playing.pop_back();
-    const bool blends = !track.playing.empty();
-    track.playing.push_back({.entry = entry, .mixTime = blends ? 0.0f : entry.mixDuration});
+    if (track.live && !track.current.started) {
+        track.live = track.fades;
+        if (track.fades) {
+            track.current = fading.back();
+            fading.pop_back();
+            track.fades = !fading.empty();
+        }
+    }
+    const bool blends = track.live;
+    if (blends) {
+        fading.push_back(track.current);
+        track.fades = true;
+    }
+    track.current = {.entry = entry, .mixTime = blends ? 0.0f : entry.mixDuration};
+    track.live = true;
 }
 
-float Tracks::SecondsToNext(const Track& track) {
-    const TrackEntry& current = track.playing.back().entry;
-    if (track.queue.empty() || current.timeScale <= 0.0f) return kNever;
-    const float delay = track.queue.front().delay;
+float Tracks::SecondsToNext(int index) const {
+    const Track& track = tracks_[index];
+    const TrackEntry& current = track.current.entry;
+    if (!track.queued || current.timeScale <= 0.0f) return kNever;
+    const float delay = lists_[index].queue.front().delay;
     const float due = delay > 0.0f ? delay : current.duration();
     return std::max(0.0f, due - current.time) / current.timeScale;
 }
 
-void Tracks::AdvanceTrack(Track& track, float seconds, Listener& listener) {
+void Tracks::AdvanceTrack(int index, float seconds, Listener& listener) {
+    Track& track = tracks_[index];
+    auto& queue = lists_[index].queue;
     track.posed = true;
     // A long step is cut at each hand-over, so that every entry's events come while it is current.
-    for (float next = SecondsToNext(track); next <= seconds + kSlack; next = SecondsToNext(track)) {
-        if (!Play(track, next, listener)) return;
+    for (float next = SecondsToNext(index); next <= seconds + kSlack; next = SecondsToNext(index)) {
+        if (!Play(index, next, listener)) return;
         seconds = std::max(0.0f, seconds - next);
-        const TrackEntry follower = track.queue.front().entry;
-        track.queue.erase(track.queue.begin());
-        Begin(track, follower);
+        const TrackEntry follower = queue.front().entry;
+        queue.erase(queue.begin());
+        track.queued = !queue.empty();
+        Begin(index, follower);
     }
-    if (Play(track, seconds, listener)) DropFaded(track);
+    if (Play(index, seconds, listener)) DropFaded(index);
 }
 
 /// Moves the track on and reports what its current entry passes; false if a listener interrupted it.
-bool Tracks::Play(Track& track, float seconds, Listener& listener) {
-    const bool starts = !track.playing.back().started;
-    const float from = starts ? -1.0f : track.playing.back().entry.time + kSlack;
-    for (Playing& playing : track.playing) {
+bool Tracks::Play(int index, float seconds, Listener& listener) {
+    Track& track = tracks_[index];
+    const auto step = [seconds](Playing& playing) {
         playing.entry.time += seconds * playing.entry.timeScale;
         playing.mixTime += seconds;
         playing.started = true;
-    }
+    };
+    const bool starts = !track.current.started;
+    const float from = starts ? -1.0f : track.current.entry.time + kSlack;
+    if (track.fades) std::ranges::for_each(lists_[index].fading, step);
+    step(track.current);
 
-    const TrackEntry entry = track.playing.back().entry;
+    const TrackEntry entry = track.current.entry;
     if (!entry.clip) return true;
     const unsigned epoch = track.epoch;
     if (starts) listener.OnEntryStarted(entry);
@@ -134,14 +173,22 @@ bool Tracks::Play(Track& track, float seconds, Listener& listener) {
     return track.epoch == epoch;
 }
 
-void Tracks::DropFaded(Track& track) {
-    auto& playing = track.playing;
-    for (auto it = playing.end() - 1; it != playing.begin(); --it) {
-        if (it->weight() < 1.0f) continue;
-        playing.erase(playing.begin(), it);
-        break;
+void Tracks::DropFaded(int index) {
+    Track& track = tracks_[index];
+    if (track.fades) {
+        // Whatever lies below the latest entry that has fully taken over is hidden for good.
+        auto& fading = lists_[index].fading;
+        if (track.current.weight() >= 1.0f) {
+            ClearFading(index);
+        } else {
+            for (auto it = fading.end() - 1; it != fading.begin(); --it) {
+                if (it->weight() < 1.0f) continue;
+                fading.erase(fading.begin(), it);
+                break;
+            }
+        }
     }
-    if (playing.size() == 1 && !playing.front().entry.clip && track.queue.empty()) playing.clear();
+    if (!track.fades && !track.current.entry.clip && !track.queued) track.live = false;
 }
 
 void Tracks::Apply(Pose& pose) const {
@@ -149,15 +196,22 @@ void Tracks::Apply(Pose& pose) const {
     static Pose below;
     static Pose incoming;
     for (int index = 0; index < kCount; ++index) {
-        const Track& track = tracks_[index];
         if ((busy_ & Bit(index)) == 0) continue;
-        if (track.playing.size() > 1) below = pose;
-        ApplyEntry(track.playing.front().entry, pose);
-        for (std::size_t i = 1; i < track.playing.size(); ++i) {
-            incoming = below;
-            ApplyEntry(track.playing[i].entry, incoming);
-            pose.BlendTo(incoming, track.playing[i].weight());
+        const Track& track = tracks_[index];
+        if (!track.fades) {
+            ApplyEntry(track.current.entry, pose);
+            continue;
         }
+        const auto& fading = lists_[index].fading;
+        below = pose;
+        ApplyEntry(fading.front().entry, pose);
+        const auto blend = [&](const Playing& playing) {
+            incoming = below;
+            ApplyEntry(playing.entry, incoming);
+            pose.BlendTo(incoming, playing.weight());
+        };
+        std::for_each(fading.begin() + 1, fading.end(), blend);
+        blend(track.current);
     }
 }
 

@@ -73,29 +73,43 @@ private:
         TrackEntry entry;
         float delay = 0.0f;
     };
+    /// What a step reads of a track: the entry that plays, and whether it is taking over from others or has
+    /// more queued. A track that plays one clip reads nothing else.
     struct Track {
-        /// The current entry last, after those that it is still taking over from.
-        std::vector<Playing, block_pool::Allocator<Playing>> playing;
-        std::vector<Queued, block_pool::Allocator<Queued>> queue;
+        /// When `live`, the entry that plays now.
+        Playing current;
         /// Counts interruptions, by which a step notices that a listener has replaced its entry.
         unsigned epoch = 0;
+        bool live = false;
         bool posed = false;
+        /// Whether the track's `Lists` hold anything.
+        bool fades = false;
+        bool queued = false;
+    };
+    /// The seldom needed rest of a track.
+    struct Lists {
+        /// Those that the current entry is still taking over from, oldest first.
+        std::vector<Playing, block_pool::Allocator<Playing>> fading;
+        std::vector<Queued, block_pool::Allocator<Queued>> queue;
     };
 
-    static void Begin(Track& track, const TrackEntry& entry);
-    static float SecondsToNext(const Track& track);
-    static void AdvanceTrack(Track& track, float seconds, Listener& listener);
-    static bool Play(Track& track, float seconds, Listener& listener);
-    static void DropFaded(Track& track);
+    void Begin(int index, const TrackEntry& entry);
+    float SecondsToNext(int index) const;
+    void AdvanceTrack(int index, float seconds, Listener& listener);
+    bool Play(int index, float seconds, Listener& listener);
+    void DropFaded(int index);
+    void ClearFading(int index);
+    void ClearQueue(int index);
 
     static constexpr unsigned Bit(int index) { return 1u << static_cast<unsigned>(index); }
     /// Keeps `busy_` true to the track after anything that may have filled or emptied it.
     void Note(int index);
 
     /// One bit for each track with an entry, so that a step looks only at those: a crowd's units play one
-    /// or two tracks of six, and each track is a cache line of its own.
+    /// or two tracks of six.
     unsigned busy_ = 0;
     std::array<Track, kCount> tracks_;
+    std::array<Lists, kCount> lists_;
 };
 
 }  // namespace hk

@@ -109,6 +109,23 @@ TEST_F(SkeletonTest, ClipsBlendExceptFromAnEarlierLife) {
     EXPECT_NEAR(skeleton.BonePosition("arm").x, 2, 1e-3);
 }
 
+TEST_F(SkeletonTest, AnEntryReplacedBeforeItPlaysHandsNothingOver) {
+    skeleton.SetBaseAnimation("idle");
+    Step(1);
+    skeleton.SetAnimation("slide", 0, false, {.mixDuration = 1});
+    Step(30);
+    // The swing never plays: the idle takes over from the half-done slide, not from it.
+    skeleton.SetAnimation("swing", 0, false, {.mixDuration = 1});
+    skeleton.SetAnimation("idle", 0, true, {.mixDuration = 1});
+    Step(21);
+    const float slid = 2 + 2 * (51.0f / 60);
+    EXPECT_NEAR(skeleton.BonePosition("arm").x, slid + (2 - slid) * (21.0f / 60), 1e-3);
+    EXPECT_TRUE(skeleton.IsAnimation("idle", 0));
+    Step(40);
+    EXPECT_NEAR(skeleton.BonePosition("arm").x, 2, 1e-3);
+    EXPECT_THAT(heard, testing::Not(testing::Contains("+swing")));
+}
+
 TEST(RigTest, MistakesNameTheirKey) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {R"({"extends": "nowhere"})", "extends"},
