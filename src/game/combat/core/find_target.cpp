@@ -71,9 +71,11 @@ std::vector<Base_FindTarget::Candidate>& Base_FindTarget::FindCandidates() const
     static std::vector<Candidate> preferred;
     static std::vector<Candidate> others;
 
-    Physics::OverlapCircle(PosCheck(), Range() + RangeExtent(), LayerOpponent(), colliders);
     preferred.clear();
     others.clear();
+    // One that takes no kind of target, as an enemy that never fights, finds nothing without looking.
+    if (const MovementTypes& types = TypeTargets(); types && types->empty()) return others;
+    Physics::OverlapCircle(PosCheck(), Range() + RangeExtent(), LayerOpponent(), colliders);
     for (const Collider* collider : colliders) {
         Object& target = collider->object();
         if (!AcceptTarget(target)) continue;
