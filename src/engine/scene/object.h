@@ -95,8 +95,11 @@ public:
     /// The first `T` in the order added, or none. Cheap enough for every frame.
     template <class T>
     T* Get() const {
-        for (const Lookup& lookup : lookups_) {
-            if (lookup.type == &typeid(T)) return static_cast<T*>(lookup.found);
+        for (std::size_t i = 0; i < lookups_.size(); ++i) {
+            if (lookups_[i].type != &typeid(T)) continue;
+            // What is asked for often moves towards the front, where a search through a crowd reads it first.
+            if (i > 0) std::swap(lookups_[i], lookups_[i - 1]);
+            return static_cast<T*>(lookups_[i > 0 ? i - 1 : 0].found);
         }
         T* found = nullptr;
         for (auto each = components_.begin(); !found && each != components_.end(); ++each) {
