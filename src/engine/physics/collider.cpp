@@ -63,8 +63,15 @@ Rect Collider::bounds() const {
 }
 
 bool Collider::OverlapsCircle(Vec2 center, float radius) const {
+    // A margin, so that only what is clearly outside is turned away before the shape is read.
+    constexpr float kClearlyOutside = 1e-3f;
+
     const Affine& toWorld = transform().matrix();
-    // Most of what a wide search meets lies well inside it.
+    // A wide search also meets what lies only in the corners of the square around it.
+    const Rect box = bounds();
+    const float reach = radius + kClearlyOutside;
+    if (DistanceSquared(glm::clamp(center, box.min, box.max), center) > reach * reach) return false;
+    // Most of the rest lies well inside it.
     if (DistanceSquared(toWorld * corners_.front(), center) <= radius * radius) return true;
     return mine.Set(corners_, toWorld, WorldRounding()).GapTo(theirs.Set(center, radius)).distance <=
            kTouching;

@@ -1,5 +1,6 @@
 #include "engine/physics/collision_world.h"
 
+#include <algorithm>
 #include <bit>
 
 #include <box2d/b2_dynamic_tree.h>
@@ -78,6 +79,13 @@ void CollisionWorld::FindNear(const Rect& area, LayerMask mask, std::vector<Coll
     }
     // An object's colliders are switched off one by one, and listeners run in between.
     std::erase_if(found, [](const Collider* each) { return !each->object().activeInHierarchy(); });
+}
+
+void CollisionWorld::SortByEnabling(std::vector<Collider*>& colliders) {
+    keyed_.clear();
+    for (Collider* each : colliders) keyed_.emplace_back(each->serial_, each);
+    std::ranges::sort(keyed_, {}, &std::pair<std::uint64_t, Collider*>::first);
+    std::ranges::transform(keyed_, colliders.begin(), &std::pair<std::uint64_t, Collider*>::second);
 }
 
 void CollisionWorld::CatchUp() {

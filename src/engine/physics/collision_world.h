@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -33,7 +34,7 @@ public:
     void Query(const Rect& area, LayerMask mask, std::vector<Collider*>& found, Test test) {
         FindNear(area, mask, found);
         std::erase_if(found, [&test](const Collider* each) { return !test(*each); });
-        std::ranges::sort(found, {}, &Collider::serial_);
+        SortByEnabling(found);
     }
 
     void Run(Phase phase) override;
@@ -45,6 +46,8 @@ private:
     };
 
     void FindNear(const Rect& area, LayerMask mask, std::vector<Collider*>& found);
+    /// Reads each one's place in the order once, rather than at every comparison of the sort.
+    void SortByEnabling(std::vector<Collider*>& colliders);
     void CatchUp();
     void Place(Collider& collider);
     void Unplace(Collider& collider);
@@ -59,6 +62,7 @@ private:
     std::vector<Ref<Collider>> sensors_;
     std::vector<Collider*> touching_;
     std::vector<Collider*> parted_;
+    std::vector<std::pair<std::uint64_t, Collider*>> keyed_;
 };
 
 }  // namespace hk
