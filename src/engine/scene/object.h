@@ -98,8 +98,11 @@ public:
         for (std::size_t i = 0; i < lookups_.size(); ++i) {
             if (lookups_[i].type != &typeid(T)) continue;
             // What is asked for often moves towards the front, where a search through a crowd reads it first.
-            if (i > 0) std::swap(lookups_[i], lookups_[i - 1]);
-            return static_cast<T*>(lookups_[i > 0 ? i - 1 : 0].found);
+            if (i > 0) {
+                std::swap(lookups_[i], lookups_[i - 1]);
+                --i;
+            }
+            return static_cast<T*>(lookups_[i].found);
         }
         T* found = nullptr;
         for (auto each = components_.begin(); !found && each != components_.end(); ++each) {
