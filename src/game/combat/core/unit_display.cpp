@@ -70,8 +70,11 @@ bool SameBits(Vec2 a, Vec2 b) {
            std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
 }
 
-/// Closer than this, in degrees, a turn has arrived.
-constexpr float kTurned = 0.1f;
+/// Whether a turn between the two is too small to see, and so has arrived.
+bool Turned(float from, float to) {
+    constexpr float kTurned = 0.1f;
+    return std::abs(DeltaAngle(from, to)) < kTurned;
+}
 
 }  // namespace
 
@@ -80,7 +83,7 @@ void Body::RotateTo(Vec2 point) {
     if (SameBits(dir_, facedDir_)) return;
     facedDir_ = dir_;
     const float facing = dir_ == Vec2{0, 0} ? 0 : AngleOf(dir_) + 90;
-    if (!enabled() && std::abs(DeltaAngle(facing_, facing)) < kTurned) return;
+    if (!enabled() && Turned(facing_, facing)) return;
     facing_ = facing;
     SetEnabled(true);
 }
@@ -92,7 +95,7 @@ void Body::TurnLike(const Body& other) {
 
 void Body::Update() {
     Transform& turned = body->transform();
-    if (std::abs(DeltaAngle(turned.localRotation(), facing_)) < kTurned) {
+    if (Turned(turned.localRotation(), facing_)) {
         turned.SetLocalRotation(facing_);
         SetEnabled(false);
         return;
