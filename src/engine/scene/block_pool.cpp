@@ -1,9 +1,10 @@
 #include "engine/scene/block_pool.h"
 
 #include <array>
-#include <memory>
+#include <cstdlib>
 #include <new>
-#include <vector>
+
+#include <sys/mman.h>
 
 #include "engine/core/immortal.h"
 
@@ -21,11 +22,23 @@ namespace {
 constexpr std::size_t kStep = 32;
 /// Larger blocks are rare, and come from the heap as usual.
 constexpr std::size_t kLargest = 1024;
-constexpr std::size_t kChunkBytes = 64 * 1024;
+/// A large page, and aligned to one, so that where the system offers large pages a few of them hold what a
+/// crowd's frame visits, instead of thousands of small ones that the processor cannot keep track of.
+constexpr std::size_t kChunkBytes = 2 * 1024 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
 };
+
+std::byte* NewChunk() {
+    void* chunk = std::aligned_alloc(kChunkBytes, kChunkBytes);
+    if (!chunk) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // Only a hint: without large pages the chunk is as good as any other memory.
+    madvise(chunk, kChunkBytes, MADV_HUGEPAGE);
+#endif
+    return static_cast<std::byte*>(chunk);
+}
 
 /// Every size class carves its blocks from the same chunks, one after another.
 class Pool {
@@ -39,8 +52,7 @@ public:
         const std::size_t bytes = (ClassOf(size) + 1) * kStep;
         if (left_ < bytes) {
             // What was left of the last chunk is too small for this class, and stays unused.
-            chunks_.push_back(std::make_unique<std::byte[]>(kChunkBytes));
-            next_ = chunks_.back().get();
+            next_ = NewChunk();
             left_ = kChunkBytes;
         }
         void* block = next_;
@@ -58,7 +70,6 @@ private:
     static std::size_t ClassOf(std::size_t size) { return (size - 1) / kStep; }
 
     std::array<FreeBlock*, kLargest / kStep> free_{};
-    std::vector<std::unique_ptr<std::byte[]>> chunks_;
     std::byte* next_ = nullptr;
     std::size_t left_ = 0;
 };

@@ -4,11 +4,11 @@
 
 namespace hk {
 
-/// Memory for the small things that each frame of a crowd visits in every unit: routine frames and tasks,
-/// animation tracks, listener lists. These are kept together on pages of their own instead of being strewn
-/// over the heap between the units' other parts, where each would cost a page walk of its own. Blocks are
-/// grouped by size and reused last in, first out; their memory goes back to the system only at exit.
-/// Main thread only.
+/// Memory for the small things that each frame of a crowd visits in every unit: objects and their
+/// components, routine frames and tasks, animation tracks, listener lists. These are kept together on large
+/// pages of their own instead of being strewn over the heap's small ones, where each would cost a page walk
+/// of its own. Blocks are grouped by size and reused last in, first out; their memory goes back to the system
+/// only at exit. Main thread only.
 namespace block_pool {
 
 void* Allocate(std::size_t size);

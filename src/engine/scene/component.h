@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/block_pool.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/signal.h"
@@ -22,6 +23,9 @@ class Transform;
 class Component : public Referable {
 public:
     ~Component() override;
+
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
 
     Object& object() const { return *object_; }
     inline Transform& transform() const;

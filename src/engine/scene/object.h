@@ -36,6 +36,9 @@ public:
     explicit Object(std::string name) : name_(std::move(name)) {}
     ~Object() override;
 
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
+
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     /// The names from the top of the scene down to this object, for messages.
