@@ -51,6 +51,8 @@ void Enemy_Invisible::OnTriggerEnter(Collider& shield) {
 }
 
 void Enemy_Invisible::OnTriggerExit(Collider& shield) {
+    // The fallen, whose box is off, stays as it was until the end of its life.
+    if (!area_->enabled()) return;
     std::erase(shields_, &shield);
     Fade();
 }

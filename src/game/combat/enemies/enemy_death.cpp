@@ -59,7 +59,17 @@ void RollGoldDrop(const GoldTalents& talents, Vec2 position) {
 
 void EnemyDeath::Awake() {
     animate = object().GetInChildren<BaseAnimate>();
-    Require<Base_TakeDamager>().onKnockedDown.Add(*this, &EnemyDeath::OnKnockDown);
+    box_ = &Require<BoxCollider>();
+    Require<Base_TakeDamager>().onKnockedDown.Add(*this, &EnemyDeath::Fall);
+}
+
+void EnemyDeath::OnObjectInited() {
+    box_->SetEnabled(true);
+}
+
+void EnemyDeath::Fall() {
+    box_->SetEnabled(false);
+    OnKnockDown();
 }
 
 float EnemyDeath::PlayDeath(int track) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "game/combat/core/animate.h"
 #include "game/combat/enemies/enemy_motor.h"
@@ -11,8 +12,9 @@
 
 namespace hk {
 
-/// What follows an enemy's knock-down. An enemy has exactly one.
-class EnemyDeath : public Component {
+/// What follows an enemy's knock-down. An enemy has exactly one. The fallen cannot be targeted, so its box
+/// leaves every search until its next life.
+class EnemyDeath : public Component, public IObjectInit {
 public:
     std::string stateDie = "die";
     std::string soundDie = "enemy_die";
@@ -29,6 +31,12 @@ protected:
     void EndLife() const { Require<ObjectInit>().DestroyObject(); }
 
     BaseAnimate* animate = nullptr;
+
+private:
+    void OnObjectInited() final;
+    void Fall();
+
+    BoxCollider* box_ = nullptr;
 };
 
 /// The ordinary death: it pays the price and the killer's gold talents, counts for the quests, and leaves

@@ -1,3 +1,4 @@
+#include "engine/physics/physics.h"
 #include "game/battle/state/battle_data.h"
 #include "game/battle/talents/talent.h"
 #include "game/battle/towers/tower_point.h"
@@ -155,12 +156,18 @@ TEST_F(EnemiesTest, EveryWalkerLandsItsBlowsAndNoFlyerStops) {
     }
 }
 
-TEST_F(EnemiesTest, TheFallenNeitherWalkOnNorFinishASwingAndRiseAgainFromThePool) {
+TEST_F(EnemiesTest, TheFallenNeitherWalkOnNorFinishASwingNorAreFoundAndRiseAgainFromThePool) {
+    const auto found = [](const Object& enemy) {
+        return std::ranges::count(Physics::OverlapCircle(enemy.position(), 0.1f),
+                                  &enemy.Require<BoxCollider>()) == 1;
+    };
     Object& victim = AddDummy({0, -0.9f});
     Object& enemy = AddEnemy(enemy1);
     ASSERT_TRUE(WaitUntil([&] { return enemy.Require<Base_Attack>().target() == &victim; }, 5));
+    EXPECT_TRUE(found(enemy));
     // Struck down in the frame it chose its target, before the swing begins.
     Kill(enemy);
+    EXPECT_FALSE(found(enemy));
     const Vec2 fallen = enemy.position();
     const float whole = Hp(victim);
     const BaseAnimate& animate = *enemy.GetInChildren<BaseAnimate>();
@@ -172,6 +179,7 @@ TEST_F(EnemiesTest, TheFallenNeitherWalkOnNorFinishASwingAndRiseAgainFromThePool
     ASSERT_TRUE(WaitUntil([&] { return !enemy.activeSelf(); }, 5));
     Object& again = AddEnemy(enemy1);
     ASSERT_EQ(&again, &enemy);
+    EXPECT_TRUE(found(enemy));
     EXPECT_TRUE(WaitUntil([&] { return Hp(victim) < whole; }, 5));
 }
 
