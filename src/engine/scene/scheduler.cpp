@@ -16,6 +16,15 @@ bool Passed(Wait::Kind kind, double deadline) {
     return now + kSlack >= deadline;
 }
 
+/// Every cache line of it, wherever in a line it begins.
+template <class T>
+void PrefetchWhole(const T& object) {
+    constexpr std::size_t kLine = 64;
+    const auto* start = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += kLine) __builtin_prefetch(start + offset);
+    __builtin_prefetch(start + sizeof(T) - 1);
+}
+
 }  // namespace
 
 void Suspend(Routine::Frame frame, const Wait& wait) {
@@ -105,8 +114,15 @@ bool Scheduler::MayBeDue(const Slot& slot) {
 
 void Scheduler::ResumeDue() {
     for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
-        if (i + kPrefetchAhead < count && MayBeDue(slots_[i + kPrefetchAhead]))
-            __builtin_prefetch(slots_[i + kPrefetchAhead].task.get());
+        // What a task resumes lies elsewhere again, so the walk asks for it in two steps: the task itself,
+        // then, once that has come, its routine's frame and the component that runs it.
+        if (i + 2 * kPrefetchAhead < count && MayBeDue(slots_[i + 2 * kPrefetchAhead]))
+            PrefetchWhole(*slots_[i + 2 * kPrefetchAhead].task);
+        if (i + kPrefetchAhead < count && MayBeDue(slots_[i + kPrefetchAhead])) {
+            const Task& ahead = *slots_[i + kPrefetchAhead].task;
+            __builtin_prefetch(ahead.innermost_.address());
+            __builtin_prefetch(ahead.owner_);
+        }
         if (!MayBeDue(slots_[i])) continue;
         const Task& task = *slots_[i].task;
         if (task.ended()) {
