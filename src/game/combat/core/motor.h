@@ -12,6 +12,9 @@ public:
     virtual float speed() const;
     /// The speed that it really has.
     virtual float speedCurrent() const = 0;
+    /// Raised whenever `speedCurrent` turns to or from 0, by a motor that can tell; none from one that
+    /// cannot, whose unit must then look every frame.
+    virtual Signal<>* movingChanged() { return nullptr; }
 
 protected:
     void Awake() override;

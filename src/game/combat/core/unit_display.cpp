@@ -12,12 +12,18 @@ namespace hk {
 void CharacterAnimate::Awake() {
     skeleton_ = &Require<Skeleton>();
     motor_ = object().GetInParent<Base_Motor>();
+    if (Signal<>* notice = motor_ ? motor_->movingChanged() : nullptr) {
+        told_ = true;
+        notice->Add(*this, [this] { SetEnabled(true); });
+    }
     if (auto* taker = object().GetInParent<Base_TakeDamager>())
         taker->onKnockedDown.Add(*this, &CharacterAnimate::OnKnockedDown);
 }
 
 void CharacterAnimate::Update() {
     skeleton_->SetBaseAnimation(motor_ && motor_->speedCurrent() != 0 ? stateRun : stateIdle);
+    // Until the motor next starts or stops; a crowd on the march then costs nothing here.
+    if (told_) SetEnabled(false);
 }
 
 void CharacterAnimate::OnKnockedDown() {

@@ -13,8 +13,9 @@ namespace hk {
 class Base_Data;
 class Base_Motor;
 
-/// Loops the standing or the walking clip of the skeleton beside it, as its unit's motor says. The fallen
-/// stand, and it rests with them until their next life.
+/// Loops the standing or the walking clip of the skeleton beside it, as its unit's motor says: in the frame
+/// after the motor has started or stopped, or every frame for a motor that does not tell. The fallen stand,
+/// and it rests with them until their next life.
 class CharacterAnimate final : public Component, public IObjectInit {
 public:
     std::string stateIdle = "idle";
@@ -29,6 +30,8 @@ private:
 
     Skeleton* skeleton_ = nullptr;
     Base_Motor* motor_ = nullptr;
+    /// Whether the motor says when it starts or stops.
+    bool told_ = false;
 };
 
 /// The health bar, on a child of its unit. It shows while the unit is alive and hurt, and what a blow

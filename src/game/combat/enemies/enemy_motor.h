@@ -43,6 +43,7 @@ public:
 
     float speed() const override;
     float speedCurrent() const final { return pathMovement_->currentSpeed(); }
+    Signal<>* movingChanged() final { return &Require<PathMovement>().onMovingChanged; }
     void OnObjectDestroyed() final { pause = false; }
 
 protected:

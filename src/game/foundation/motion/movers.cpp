@@ -58,7 +58,7 @@ void PathMovement::SetPath(std::span<const Vec2> points, float startDistance, Ac
 Routine PathMovement::IEMove(Action callBack) {
     const Vec2 start = PointAt(currentDistance_) + Shift();
     while (Differ(position(), start)) {
-        currentSpeed_ = Speed();
+        SetSpeed(Speed());
         MoveTo(MoveTowards(position(), start, currentSpeed_ * Time::delta()));
         co_await NextFrame();
     }
@@ -66,14 +66,14 @@ Routine PathMovement::IEMove(Action callBack) {
     while (!Arrived(position(), route_->points.back() + Shift())) {
         const bool lastStep = currentDistance_ >= maxDistance_;
         const Vec2 target = PointAt(currentDistance_) + Shift();
-        currentSpeed_ = Speed();
+        SetSpeed(Speed());
         currentDistance_ = std::max(currentDistance_ + Time::delta() * currentSpeed_, 0.0f);
         MoveTo(target);
         if (lastStep) break;
         co_await NextFrame();
     }
 
-    currentSpeed_ = 0;
+    SetSpeed(0);
     if (callBack) callBack();
     onEnd();
 }
@@ -85,6 +85,12 @@ Vec2 PathMovement::PointAt(float distance) {
     while (distances[passed_ + 1] < distance) ++passed_;
     while (distances[passed_] >= distance) --passed_;
     return MoveTowards(points[passed_], points[passed_ + 1], distance - distances[passed_]);
+}
+
+void PathMovement::SetSpeed(float speed) {
+    const bool changed = (speed != 0) != (currentSpeed_ != 0);
+    currentSpeed_ = speed;
+    if (changed) onMovingChanged();
 }
 
 void PathMovement::MoveTo(Vec2 point) {

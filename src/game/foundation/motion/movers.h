@@ -18,6 +18,8 @@ public:
     /// Each new position, just before the object moves there.
     Signal<Vec2> onNext;
     Signal<> onEnd;
+    /// It has started or stopped: its speed has turned from 0 or to 0.
+    Signal<> onMovingChanged;
     /// Units a second, asked every frame; negative walks back. Set it before the path.
     std::function<float()> Speed;
     /// Shifts the whole path, if set.
@@ -27,7 +29,7 @@ public:
     void SetPath(std::span<const Vec2> points, float startDistance, Action callBack = {});
     void Stop() {
         StopAllRoutines();
-        currentSpeed_ = 0;
+        SetSpeed(0);
     }
 
     const std::vector<Vec2>& points() const;
@@ -40,6 +42,7 @@ private:
     Vec2 PointAt(float distance);
     Vec2 Shift() const { return offset ? offset() : Vec2{0, 0}; }
     void MoveTo(Vec2 point);
+    void SetSpeed(float speed);
 
     /// A line of points and how far along it each lies. Those who walk the same line share one, which a
     /// crowd on a lane then reads from a few cache lines instead of each from its own copy.

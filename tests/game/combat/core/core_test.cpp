@@ -218,8 +218,15 @@ TEST_F(CombatCoreTest, AWalkerStandsWhenItFallsAndWalksAgainInItsNextLife) {
 
     ASSERT_EQ(&AddEnemy(enemy1), &enemy);
     EXPECT_TRUE(WaitUntil(walks, 1));
-    enemy.Require<Enemy_Motor>().pause = true;
+    // Between a start and a stop nothing is asked: the motor tells.
+    const auto& picker = enemy.GetInChildren<BaseAnimate>()->Require<CharacterAnimate>();
+    EXPECT_FALSE(picker.enabled());
+    auto& motor = enemy.Require<Enemy_Motor>();
+    motor.pause = true;
     EXPECT_TRUE(WaitUntil([&] { return animate.IsAnimation("idle", Track::kBase); }, 1));
+    motor.pause = false;
+    EXPECT_TRUE(WaitUntil(walks, 1));
+    EXPECT_FALSE(picker.enabled());
 }
 
 TEST_F(CombatCoreTest, ABodyEasesIntoEachNewWayAndRestsThere) {
