@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/block_pool.h"
 #include "game/foundation/state/ids.h"
 
 namespace hk {
@@ -13,6 +14,10 @@ struct BaseData {
     float speedMovement = 0;
 
     virtual ~BaseData() = default;
+
+    // Each life of a unit takes a copy, which every frame reads: they lie on the pages of the units.
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
 
     /// A copy of the same concrete kind.
     virtual std::unique_ptr<BaseData> CloneData() const { return std::make_unique<BaseData>(*this); }
