@@ -247,6 +247,8 @@ TEST_F(EnemiesTest, ADomeHidesWhoeverWalksIntoItUntilTheyLeaveOrFall) {
     EXPECT_TRUE(WaitUntil([&] { return IsVisible(walker); }, 8)) << "walked out";
 
     Kill(fallen);
+    Step();
+    EXPECT_FALSE(IsVisible(fallen)) << "the fallen stays as faded as it was";
     ASSERT_TRUE(WaitUntil([&] { return !fallen.activeSelf(); }, 5));
     ASSERT_EQ(&AddEnemy(enemy1, 14), &fallen);
     EXPECT_TRUE(IsVisible(fallen));
