@@ -13,6 +13,34 @@ Skeleton::Skeleton(std::string_view rigName, int drawOrder, std::string_view loo
     if (!loopingClip.empty()) SetBaseAnimation(loopingClip);
 }
 
+void Skeleton::SetTimeScale(float scale) {
+    if (scale == timeScale_) return;
+    Changing();
+    timeScale_ = scale;
+}
+
+void Skeleton::OnDisable() {
+    tracks().ForgetPoses();
+    // Steps stop while it is disabled, and so does its time.
+    StopResting();
+}
+
+void Skeleton::Animate(float seconds) {
+    tracks_.Advance(seconds * timeScale_, *this);
+    if (tracks_.Quiet(timeScale_ == 0, !completed_.empty())) Rest();
+}
+
+Tracks& Skeleton::tracks() const {
+    if (const float seconds = Elapsed(); seconds > 0) tracks_.Coast(seconds * timeScale_);
+    return tracks_;
+}
+
+Tracks& Skeleton::Changing() {
+    Tracks& tracks = this->tracks();
+    if (resting()) StartAnimating(*this);
+    return tracks;
+}
+
 void Skeleton::SetRig(std::string_view rigName) {
     rig_ = &Rigs::Get(rigName);
     skin_ = nullptr;
@@ -26,20 +54,20 @@ TrackEntry Skeleton::MakeEntry(std::string_view clip, int track, bool loop, Play
 
 TrackEntry Skeleton::SetAnimation(std::string_view clip, int track, bool loop, PlayOptions options) {
     const TrackEntry entry = MakeEntry(clip, track, loop, options);
-    tracks_.Set(entry);
+    Changing().Set(entry);
     return entry;
 }
 
 TrackEntry Skeleton::AddAnimation(std::string_view clip, int track, bool loop, float delay,
                                   PlayOptions options) {
     const TrackEntry entry = MakeEntry(clip, track, loop, options);
-    tracks_.Add(entry, delay);
+    Changing().Add(entry, delay);
     return entry;
 }
 
 TrackEntry Skeleton::AddEmptyAnimation(int track, float mixDuration, float delay) {
     const TrackEntry entry{.track = track, .mixDuration = mixDuration};
-    tracks_.Add(entry, delay);
+    Changing().Add(entry, delay);
     return entry;
 }
 
@@ -48,11 +76,12 @@ void Skeleton::SetBaseAnimation(std::string_view clip) {
 }
 
 void Skeleton::ClearTracks() {
-    for (int track = 0; track < Tracks::kCount; ++track) tracks_.Clear(track);
+    Tracks& tracks = Changing();
+    for (int track = 0; track < Tracks::kCount; ++track) tracks.Clear(track);
 }
 
 bool Skeleton::IsAnimation(std::string_view clip, int track) const {
-    const TrackEntry* entry = tracks_.Current(track);
+    const TrackEntry* entry = tracks().Current(track);
     return entry && entry->clip && entry->clip->name == clip;
 }
 
@@ -78,7 +107,7 @@ const Skeleton::Posed& Skeleton::MakePose() const {
     // One for all skeletons: a pose is used up before the next is made, and its storage stays warm.
     static Posed posed;
     rig_->ResetPose(posed.pose);
-    tracks_.Apply(posed.pose);
+    tracks().Apply(posed.pose);
     rig_->PlaceBones(posed.pose, posed.bones);
 
     if (skin_) {
@@ -118,7 +147,7 @@ void Skeleton::OnEntryEvent(const TrackEntry& entry, const AnimationEvent& event
 }
 
 void Skeleton::OnEntryCompleted(const TrackEntry& entry) {
-    if (activeAndEnabled()) onComplete(entry);
+    if (activeAndEnabled()) completed_(entry);
 }
 
 }  // namespace hk

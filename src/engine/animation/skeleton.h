@@ -25,12 +25,15 @@ public:
     explicit Skeleton(const Rig& rig) : rig_(&rig) {}
 
     /// Multiplies the speed of every track.
-    float timeScale = 1;
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale);
 
 private:
     // Each step of every skeleton in the field reads its timing and its tracks: they lie next to each
-    // other and to the component's own flags, in one or two cache lines instead of four or five.
-    Tracks tracks_;
+    // other and to the component's own flags, in one or two cache lines instead of four or five. While
+    // the skeleton rests they are behind by the time it has rested, and brought up to it when next read.
+    float timeScale_ = 1;
+    mutable Tracks tracks_;
 
 public:
     /// The tint, opacity, colour fill and greying of the whole skeleton.
@@ -39,8 +42,12 @@ public:
     /// Raised in the first step that an entry plays.
     Signal<const TrackEntry&> onStart;
     Signal<const TrackEntry&, const AnimationEvent&> onEvent;
-    /// Raised when a clip has played through, and after each round of a loop.
-    Signal<const TrackEntry&> onComplete;
+    /// Raised when a clip has played through, and after each round of a loop. Asking for it wakes a resting
+    /// skeleton, so that the rounds of its loops are heard from then on.
+    Signal<const TrackEntry&>& onComplete() {
+        Changing();
+        return completed_;
+    }
 
     const Rig& rig() const { return *rig_; }
     /// Shows another rig, with empty tracks and no skin.
@@ -57,11 +64,11 @@ public:
     /// Loops the clip on track 0, unless that is what plays there already.
     void SetBaseAnimation(std::string_view clip);
     /// What the track was moving is back in the set-up pose at once.
-    void ClearTrack(int track) { tracks_.Clear(track); }
+    void ClearTrack(int track) { Changing().Clear(track); }
     void ClearTracks();
 
     /// None on an empty track; good until the tracks next change.
-    const TrackEntry* Current(int track) const { return tracks_.Current(track); }
+    const TrackEntry* Current(int track) const { return tracks().Current(track); }
     bool IsAnimation(std::string_view clip, int track) const;
     float Duration(std::string_view clip) const { return rig_->GetClip(clip).duration; }
 
@@ -81,8 +88,13 @@ private:
     struct Posed;
 
     void OnEnable() override { StartAnimating(*this); }
-    void OnDisable() override { tracks_.ForgetPoses(); }
-    void Animate(float seconds) override { tracks_.Advance(seconds * timeScale, *this); }
+    void OnDisable() override;
+    /// Rests once its steps would only move time on: a walker's loop, a clip played through, a frozen unit.
+    void Animate(float seconds) override;
+    /// The tracks as they stand now.
+    Tracks& tracks() const;
+    /// The same, for a change, after which the skeleton is stepped again.
+    Tracks& Changing();
 
     void OnEntryStarted(const TrackEntry& entry) override;
     void OnEntryEvent(const TrackEntry& entry, const AnimationEvent& event) override;
@@ -94,6 +106,7 @@ private:
 
     const Rig* rig_;
     const Rig::Skin* skin_ = nullptr;
+    Signal<const TrackEntry&> completed_;
     std::vector<int> hiddenSlots_;
 };
 

@@ -85,6 +85,30 @@ void Tracks::Advance(float seconds, Listener& listener) {
     }
 }
 
+bool Tracks::Quiet(bool standing, bool roundsHeard) const {
+    for (int index = 0; index < kCount; ++index) {
+        if ((busy_ & Bit(index)) == 0) continue;
+        const Track& track = tracks_[index];
+        const TrackEntry& entry = track.current.entry;
+        if (!track.current.started || track.queued) return false;
+        if (standing) continue;
+        if (track.fades || !entry.clip) return false;
+        const bool playedThrough = !entry.loop && entry.time + kSlack >= entry.duration();
+        const bool loopsUnheard = entry.loop && entry.clip->events.empty() && !roundsHeard;
+        if (!playedThrough && !loopsUnheard) return false;
+    }
+    return true;
+}
+
+void Tracks::Coast(float seconds) {
+    for (int index = 0; index < kCount; ++index) {
+        if ((busy_ & Bit(index)) == 0) continue;
+        Playing& current = tracks_[index].current;
+        current.entry.time += seconds * current.entry.timeScale;
+        current.mixTime += seconds;
+    }
+}
+
 void Tracks::Note(int index) {
     if (tracks_[index].live) {
         busy_ |= Bit(index);

@@ -58,6 +58,12 @@ public:
     const TrackEntry* Current(int track) const;
 
     void Advance(float seconds, Listener& listener);
+    /// Whether a step would only move time on, reporting nothing and changing no weight: every entry has
+    /// started and nothing is queued; and unless time stands (`standing`), nothing fades and each clip
+    /// either has played through or loops without events and with nobody to hear its rounds.
+    bool Quiet(bool standing, bool roundsHeard) const;
+    /// Does what steps of that many seconds in all would do, where `Quiet` holds.
+    void Coast(float seconds);
     /// Lays the tracks over `pose`, lowest first.
     void Apply(Pose& pose) const;
 

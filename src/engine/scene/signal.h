@@ -64,6 +64,8 @@ public:
         if (last != listeners_->rend()) listeners_->erase(std::next(last).base());
     }
     void Clear() { listeners_.reset(); }
+    /// Whether nobody has listened since the last `Clear`; those whose owners are gone still count.
+    bool empty() const { return !listeners_ || listeners_->empty(); }
 
     void operator()(Args... args) const {
         const auto snapshot = listeners_;

@@ -35,7 +35,7 @@ protected:
             world, [this](const TrackEntry& entry) { heard.push_back("+" + std::string(entry.name())); });
         skeleton.onEvent.Add(
             world, [this](const TrackEntry&, const AnimationEvent& event) { heard.push_back(event.name); });
-        skeleton.onComplete.Add(
+        skeleton.onComplete().Add(
             world, [this](const TrackEntry& entry) { heard.push_back("-" + std::string(entry.name())); });
     }
 
@@ -124,6 +124,64 @@ TEST_F(SkeletonTest, AnEntryReplacedBeforeItPlaysHandsNothingOver) {
     Step(40);
     EXPECT_NEAR(skeleton.BonePosition("arm").x, 2, 1e-3);
     EXPECT_THAT(heard, testing::Not(testing::Contains("+swing")));
+}
+
+/// One that nobody listens to for rounds, so that a loop without events lets it rest.
+class QuietSkeletonTest : public testing::Test {
+protected:
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) world.Step();
+    }
+    float TimeOf(int track) const { return skeleton.Current(track)->time; }
+
+    Rig rig = ParseRig(kArmRig);
+    World world;
+    Skeleton& skeleton = world.scene().AddChild("Unit").Add<Skeleton>(rig);
+    std::vector<std::string> heard;
+};
+
+TEST_F(QuietSkeletonTest, ALoopKeepsItsTimeThroughChangesOfPaceAndOnlyWhileEnabled) {
+    skeleton.SetBaseAnimation("slide");
+    Step(30);
+    EXPECT_NEAR(TimeOf(0), 0.5f, 1e-4);
+    EXPECT_NEAR(skeleton.BonePosition("arm").x, 4, 1e-3);
+
+    skeleton.SetTimeScale(2);
+    Step(30);
+    EXPECT_NEAR(TimeOf(0), 1.5f, 1e-4);
+    skeleton.SetTimeScale(0);
+    Step(30);
+    EXPECT_NEAR(TimeOf(0), 1.5f, 1e-4);
+
+    skeleton.SetTimeScale(1);
+    skeleton.object().SetActive(false);
+    Step(30);
+    skeleton.object().SetActive(true);
+    Step(30);
+    EXPECT_NEAR(TimeOf(0), 2, 1e-4);
+}
+
+TEST_F(QuietSkeletonTest, ListeningForRoundsOrPlayingMoreIsHeardOnTime) {
+    skeleton.onEvent.Add(
+        world, [this](const TrackEntry&, const AnimationEvent& event) { heard.push_back(event.name); });
+    skeleton.SetBaseAnimation("slide");
+    Step(6);
+    skeleton.onComplete().Add(
+        world, [this](const TrackEntry& entry) { heard.push_back("-" + std::string(entry.name())); });
+    Step(53);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Step(1);
+    EXPECT_THAT(heard, ElementsAre("-slide"));
+
+    // A clip that has played through holds; the next one is heard from its start.
+    skeleton.SetAnimation("swing", 1, false);
+    Step(29);
+    EXPECT_THAT(heard, ElementsAre("-slide"));
+    Step(1);
+    EXPECT_THAT(heard, ElementsAre("-slide", "hit"));
+    Step(120);
+    EXPECT_THAT(heard, ElementsAre("-slide", "hit", "echo", "-slide", "-swing", "-slide"));
+    EXPECT_NEAR(TimeOf(1), 2.5f, 1e-4);
 }
 
 TEST(RigTest, MistakesNameTheirKey) {

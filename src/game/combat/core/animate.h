@@ -45,7 +45,7 @@ public:
     }
     void ClearTrack(int layer) const { skeleton_->ClearTrack(layer); }
     void ClearTracks() const { skeleton_->ClearTracks(); }
-    void SetSpeed(float speed) const { skeleton_->timeScale = speed; }
+    void SetSpeed(float speed) const { skeleton_->SetTimeScale(speed); }
     bool IsAnimation(std::string_view animationName, int layer) const;
 
     // A handler is a method of `owner` or a function, and lasts as long as `owner`.
@@ -55,7 +55,7 @@ public:
     }
     template <class Owner, class Handler>
     void AddComplete(Owner& owner, Handler handler) const {
-        skeleton_->onComplete.Add(owner, std::move(handler));
+        skeleton_->onComplete().Add(owner, std::move(handler));
     }
     template <class Owner, class Handler>
     void AddStart(Owner& owner, Handler handler) const {

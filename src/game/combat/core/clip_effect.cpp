@@ -6,7 +6,7 @@ namespace {
 constexpr std::string_view kClip = "play";
 
 class ClipEffect final : public Component {
-    void Awake() override { Require<Skeleton>().onComplete.Add(*this, &ClipEffect::SwitchOff); }
+    void Awake() override { Require<Skeleton>().onComplete().Add(*this, &ClipEffect::SwitchOff); }
     void OnEnable() override { Require<Skeleton>().SetAnimation(kClip, 0, false, {.mixDuration = 0}); }
     void OnDisable() override { SwitchOff(); }
     void SwitchOff() { object().SetActive(false); }

@@ -10,7 +10,7 @@
 namespace hk {
 
 void BoardFirstRewarded::Start() {
-    skeletonGraphic->onComplete.Add(*this, &BoardFirstRewarded::OnComplete);
+    skeletonGraphic->onComplete().Add(*this, &BoardFirstRewarded::OnComplete);
 }
 
 void BoardFirstRewarded::OnBegin() {

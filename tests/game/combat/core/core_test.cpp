@@ -151,7 +151,7 @@ TEST_F(CombatCoreTest, StatusesOverlapAndTheMildestSlowWins) {
     affect.Speedup(3);
     affect.Slow(4, 0.5f);
     affect.Slow(5, 0.2f);
-    EXPECT_EQ(enemy.GetInChildren<Skeleton>()->timeScale, 0);
+    EXPECT_EQ(enemy.GetInChildren<Skeleton>()->timeScale(), 0);
 
     Wait(0.5f);
     for (const float factor : {0.0f, 0.0f, 1.0f, 0.5f, 0.2f, 1.0f}) {
