@@ -63,16 +63,16 @@ void BaseAnimate::FillColor(Color color) {
 }
 
 void BaseAnimate::Flash() {
-    if (enabled() || !object().activeInHierarchy()) return;
-    sinceFlash_ = 0;
+    if (!object().activeInHierarchy() || Time::realNow() - flashedAt_ < kFlashInterval) return;
+    flashedAt_ = Time::realNow();
     SetEnabled(true);
     ApplyFill();
 }
 
 void BaseAnimate::Update() {
-    sinceFlash_ += Time::realDelta();
     ApplyFill();
-    if (sinceFlash_ >= kFlashInterval) SetEnabled(false);
+    // Updated only while the flash fades: under fire a crowd would otherwise be updated all the time.
+    if (Time::realNow() - flashedAt_ >= kFlashSeconds) SetEnabled(false);
 }
 
 void BaseAnimate::OnDisable() {
@@ -81,7 +81,8 @@ void BaseAnimate::OnDisable() {
 }
 
 void BaseAnimate::ApplyFill() const {
-    skeleton_->paint.fill = enabled() ? Lerp(kFlash, fill_, sinceFlash_ / kFlashSeconds) : fill_;
+    const auto sinceFlash = static_cast<float>(Time::realNow() - flashedAt_);
+    skeleton_->paint.fill = enabled() ? Lerp(kFlash, fill_, sinceFlash / kFlashSeconds) : fill_;
 }
 
 }  // namespace hk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -84,7 +85,8 @@ private:
 
     Skeleton* skeleton_ = nullptr;
     Color fill_ = kClear;
-    float sinceFlash_ = 0;
+    /// Real time; a flash that follows too soon is left out.
+    double flashedAt_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace hk

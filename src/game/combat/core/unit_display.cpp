@@ -78,7 +78,7 @@ bool SameBits(Vec2 a, Vec2 b) {
 
 /// Whether a turn between the two is too small to see, and so has arrived.
 bool Turned(float from, float to) {
-    constexpr float kTurned = 0.1f;
+    constexpr float kTurned = 1.0f;
     return std::abs(DeltaAngle(from, to)) < kTurned;
 }
 

@@ -229,6 +229,26 @@ TEST_F(CombatCoreTest, AWalkerStandsWhenItFallsAndWalksAgainInItsNextLife) {
     EXPECT_FALSE(picker.enabled());
 }
 
+TEST_F(CombatCoreTest, AHitFlashesBrieflyAndNotAgainSoon) {
+    Object& enemy = AddStanding(enemy1, 10);
+    Wait(1);
+    BaseAnimate& animate = *enemy.GetInChildren<BaseAnimate>();
+    const Paint& paint = enemy.GetInChildren<Skeleton>()->paint;
+    animate.Flash();
+    EXPECT_GT(paint.fill.a, 0.5f);
+    Wait(0.05f);
+    EXPECT_NEAR(paint.fill.a, 0.3f, 0.05f) << "fading";
+    Wait(0.1f);
+    EXPECT_EQ(paint.fill.a, 0);
+    EXPECT_FALSE(animate.enabled());
+
+    animate.Flash();
+    EXPECT_EQ(paint.fill.a, 0) << "too soon after the last";
+    Wait(0.25f);
+    animate.Flash();
+    EXPECT_GT(paint.fill.a, 0.5f);
+}
+
 TEST_F(CombatCoreTest, ABodyEasesIntoEachNewWayAndRestsThere) {
     Object& enemy = AddStanding(enemy1, 10);
     Wait(1);  // it has come to its lane
