@@ -113,17 +113,22 @@ bool Scheduler::MayBeDue(const Slot& slot) {
 // Both passes go by index, and only over the tasks they began with: resuming one may start more.
 
 void Scheduler::ResumeDue() {
+    // Those that may be due are picked out of the row first, so that the walk over them can ask ahead for
+    // what each resumes: nothing that a resume does changes which others may be.
+    due_.clear();
     for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
+        if (MayBeDue(slots_[i])) due_.push_back(i);
+    }
+    for (std::size_t next = 0, count = due_.size(); next < count; ++next) {
         // What a task resumes lies elsewhere again, so the walk asks for it in two steps: the task itself,
         // then, once that has come, its routine's frame and the component that runs it.
-        if (i + 2 * kPrefetchAhead < count && MayBeDue(slots_[i + 2 * kPrefetchAhead]))
-            PrefetchWhole(*slots_[i + 2 * kPrefetchAhead].task);
-        if (i + kPrefetchAhead < count && MayBeDue(slots_[i + kPrefetchAhead])) {
-            const Task& ahead = *slots_[i + kPrefetchAhead].task;
+        if (next + 2 * kPrefetchAhead < count) PrefetchWhole(*slots_[due_[next + 2 * kPrefetchAhead]].task);
+        if (next + kPrefetchAhead < count) {
+            const Task& ahead = *slots_[due_[next + kPrefetchAhead]].task;
             __builtin_prefetch(ahead.innermost_.address());
             __builtin_prefetch(ahead.owner_);
         }
-        if (!MayBeDue(slots_[i])) continue;
+        const std::size_t i = due_[next];
         const Task& task = *slots_[i].task;
         if (task.ended()) {
             slots_[i].live = false;

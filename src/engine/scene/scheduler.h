@@ -70,6 +70,8 @@ private:
     static bool MayBeDue(const Slot& slot);
 
     std::vector<Slot> slots_;
+    /// The indices of the slots that may be due, gathered at the start of each pass.
+    std::vector<std::size_t> due_;
     /// Tasks stopped since the last sweep; they are swept out in one go once there are enough of them.
     std::size_t stopped_ = 0;
 };
