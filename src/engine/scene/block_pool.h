@@ -15,6 +15,13 @@ void* Allocate(std::size_t size);
 /// `size` is the one asked for.
 void Free(void* block, std::size_t size) noexcept;
 
+/// A base whose objects, of whatever kind derives from it, come from the pool: a class with a virtual
+/// destructor frees each with the size of its own kind.
+struct Pooled {
+    static void* operator new(std::size_t size) { return Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { Free(block, size); }
+};
+
 /// For a container of such things.
 template <class T>
 struct Allocator {

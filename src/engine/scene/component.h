@@ -20,12 +20,9 @@ class Transform;
 /// `Awake` runs once, when the object first becomes active, and `OnEnable` after every component that
 /// woke with it has woken. `Start` runs once, before the first `Update`. A constructor cannot reach
 /// `object()` yet; `OnAdded` can.
-class Component : public Referable {
+class Component : public Referable, public block_pool::Pooled {
 public:
     ~Component() override;
-
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
 
     Object& object() const { return *object_; }
     inline Transform& transform() const;

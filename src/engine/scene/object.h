@@ -31,13 +31,10 @@ constexpr LayerMask MaskOf(Layers... layers) {
 
 /// A named node of the scene, which owns its components and its children. Destruction waits for the end of
 /// the frame, so a plain pointer is good until then; keep a `Ref` for longer.
-class Object final : public Referable {
+class Object final : public Referable, public block_pool::Pooled {
 public:
     explicit Object(std::string name) : name_(std::move(name)) {}
     ~Object() override;
-
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

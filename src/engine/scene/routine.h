@@ -34,12 +34,9 @@ public:
         std::coroutine_handle<> await_suspend(Frame frame) const noexcept { return frame.promise().caller; }
     };
 
-    struct promise_type {
+    struct promise_type : block_pool::Pooled {
         Task* task = nullptr;
         std::coroutine_handle<> caller = std::noop_coroutine();
-
-        static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-        static void operator delete(void* frame, std::size_t size) { block_pool::Free(frame, size); }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

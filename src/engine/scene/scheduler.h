@@ -14,13 +14,10 @@ class Component;
 class Scheduler;
 
 /// One started routine or delayed call, with the routines that it is awaiting.
-class Task final : public Referable {
+class Task final : public Referable, public block_pool::Pooled {
 public:
     /// A task with a `name` is a delayed call.
     Task(Scheduler& scheduler, Component& owner, Routine routine, std::string name);
-
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* task, std::size_t size) { block_pool::Free(task, size); }
 
     const std::string& name() const { return name_; }
     bool ended() const { return owner_ == nullptr; }

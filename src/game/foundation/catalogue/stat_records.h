@@ -7,17 +7,14 @@
 
 namespace hk {
 
-/// The stats that every unit has. Units work on a copy, so the catalogue's records never change in play.
-struct BaseData {
+/// The stats that every unit has. Units work on a copy, so the catalogue's records never change in play; each
+/// life takes one, which every frame reads, and so they lie on the pages of the units.
+struct BaseData : block_pool::Pooled {
     MovementType movementType = MovementType::road;
     float maxHp = 0;
     float speedMovement = 0;
 
     virtual ~BaseData() = default;
-
-    // Each life of a unit takes a copy, which every frame reads: they lie on the pages of the units.
-    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) { block_pool::Free(block, size); }
 
     /// A copy of the same concrete kind.
     virtual std::unique_ptr<BaseData> CloneData() const { return std::make_unique<BaseData>(*this); }
