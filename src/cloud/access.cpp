@@ -13,18 +13,19 @@ enum class Who { Nobody, Anyone, Players, Owner, UnbannedOwner, Admins };
 Who Allowed(Area area, Action action) {
     using enum Who;
     // What nobody may write here belongs to the operator or to the rollover. Collections that grow with
-    // the number of players can be ranked but never listed.
+    // the number of players can be ranked but never listed. A banned owner keeps the backup alone: no
+    // profile to publish again once it has been cleared, no result and no place to claim.
     // clang-format off
     constexpr std::array<std::array<Who, 5>, 8> kRules = {{
         //             Read     List     Rank     Write          Remove
         /* Version */ {Anyone,  Anyone,  Nobody,  Nobody,        Nobody},
         /* Backup  */ {Owner,   Nobody,  Nobody,  Owner,         Owner},
-        /* Profile */ {Players, Nobody,  Players, Owner,         Admins},
+        /* Profile */ {Players, Nobody,  Players, UnbannedOwner, Admins},
         /* Ban     */ {Players, Players, Nobody,  Admins,        Admins},
         /* Switch  */ {Players, Nobody,  Nobody,  Nobody,        Nobody},
         /* Season  */ {Players, Nobody,  Nobody,  Nobody,        Nobody},
         /* Result  */ {Players, Nobody,  Players, UnbannedOwner, Admins},
-        /* Place   */ {Players, Players, Nobody,  Nobody,        Owner},
+        /* Place   */ {Players, Players, Nobody,  Nobody,        UnbannedOwner},
     }};
     // clang-format on
     return kRules.at(static_cast<std::size_t>(area)).at(static_cast<std::size_t>(action));

@@ -93,6 +93,10 @@ std::string Database::Change(const Credentials& credentials, const Request& requ
     CheckAccess(*rows, player, location, action);
     Json record = LoadRecord(*rows, location);
     const Json before = ValueAt(record, location.inner);
+    Assign(record, location.inner, std::move(value));
+    // An edit that leaves nothing of the record has removed it, member by member, so it needs the right to
+    // remove the record as well as to write it.
+    if (action == Action::Write && record.is_null()) CheckAccess(*rows, player, location, Action::Remove);
 
     const bool swap = request.operation == Operation::Swap;
     const bool claim = location.area == Area::Place;
@@ -101,7 +105,6 @@ std::string Database::Change(const Credentials& credentials, const Request& requ
     }
     if (claim && before.is_null()) throw Refusal(Status::Conflict, "there is no place to claim");
 
-    Assign(record, location.inner, std::move(value));
     StoreRecord(*rows, location, record);
     rows.Commit();
 

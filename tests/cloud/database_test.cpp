@@ -9,6 +9,7 @@
 
 #include "cloud/accounts.h"
 #include "cloud/fixtures.h"
+#include "cloud/layout.h"
 #include "cloud/seasons.h"
 #include "cloud/server/operator.h"
 
@@ -156,6 +157,53 @@ TEST_P(DatabaseTest, EachPathIsOpenToWhomTheRulesSay) {
     EXPECT_EQ(whoMay({Write, kResults + "owner", ResultJson(9)}), "");
     Do("admin", {Write, "PlayerBanned/owner", "false"});
     EXPECT_EQ(whoMay({Write, kResults + "owner", ResultJson(9)}), "o");
+}
+
+TEST_P(DatabaseTest, EmptyingARecordIsRemovingItAndABannedOwnerMayNotPublishOrClaim) {
+    struct Case {
+        std::string player;
+        Request request;
+        bool banned;
+        Status status;
+        bool remains;  ///< Whether the request's record is still there afterwards.
+    };
+    const std::string lastMember = RevisionOf(R"("owner")");
+    const Case cases[] = {
+        // The last member of a record that only administrators may remove.
+        {"owner", {Remove, "Profile/owner/id"}, false, Status::Denied, true},
+        {"owner", {Write, "Profile/owner/id", "{}"}, false, Status::Denied, true},
+        {"owner", {Swap, "Profile/owner/id", "null", "", 0, lastMember}, false, Status::Denied, true},
+        {"owner", {Remove, kResults + "owner/id"}, false, Status::Denied, true},
+        {"admin", {Remove, "Profile/owner/id"}, false, Status::Denied, true},
+        {"admin", {Remove, "Profile/owner"}, false, Status::Ok, false},
+        // Where the owner may remove the record, the last member goes with it.
+        {"owner", {Remove, "Backup/owner/LastBackup"}, false, Status::Ok, false},
+        {"owner", {Write, "Profile/owner/gems", "3"}, false, Status::Ok, true},
+        // A banned owner keeps the backup, and nothing else.
+        {"owner", {Write, "Profile/owner", R"({"gems":3})"}, true, Status::Denied, true},
+        {"owner", {Write, "Profile/owner/gems", "3"}, true, Status::Denied, true},
+        {"owner", {Remove, kPlaces + "owner"}, true, Status::Denied, true},
+        {"owner", {Write, "Backup/owner/LastBackup", R"("dusk")"}, true, Status::Ok, true},
+        {"admin", {Remove, "Profile/owner"}, true, Status::Ok, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}{}", test.player, NameOf(test.request.operation), test.request.path,
+                                 test.banned ? ", banned" : ""));
+        Do("admin", {Write, "PlayerBanned/owner", "false"});
+        Do("owner", {Write, "Profile/owner", R"({"id":"owner"})"});
+        Do("owner", {Write, kResults + "owner", R"({"id":"owner"})"});
+        Do("owner", {Write, "Backup/owner", R"({"LastBackup":"noon"})"});
+        GivePlace("owner", 2);
+        Do("admin", {Write, "PlayerBanned/owner", test.banned ? "true" : "false"});
+        const std::string before = Dump(scratch);
+
+        EXPECT_EQ(Try(test.player, test.request).status, test.status);
+        const Location location = Locate(test.request.path);
+        EXPECT_EQ(Do("owner", {Read, location.collection + '/' + location.key}).Exists(), test.remains);
+        if (test.status != Status::Ok) {
+            EXPECT_EQ(Dump(scratch), before) << "a refusal has changed nothing";
+        }
+    }
 }
 
 TEST_P(DatabaseTest, AnIdentityHasToBeProven) {
