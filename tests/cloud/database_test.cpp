@@ -3,9 +3,12 @@
 #include <future>
 #include <latch>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cloud/accounts.h"
 #include "cloud/fixtures.h"
@@ -320,6 +323,31 @@ TEST_P(DatabaseTest, ARolloverThatBreaksTheRuleChangesNothing) {
     Do("anna", {Operation::RollOver, "Tournament/legend", R"({"start":"2027-03-09T19:09:30.25+07:00",
         "end":"2027-03-16T06:59:30.25-05:00","stage":20,"heroesUsed":[5,0]})"});
     EXPECT_TRUE(Do("anna", {Read, kResults + "anna"}).Exists()) << "the other tournament goes on";
+}
+
+TEST(SqliteStorage, CreatesTheFileAndItsCompanionsForTheOwnerAloneAndLeavesAnOldFileAsItWas) {
+    const TempFolder folder;
+    const auto modeOf = [](const std::filesystem::path& file) {
+        struct stat status {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+        return fmt::format("{:o}", status.st_mode & 0777);
+    };
+    // However permissive the process is.
+    const mode_t umaskBefore = umask(0);
+    const auto fresh = folder.path() / "fresh.sqlite";
+    const auto old = folder.path() / "old.sqlite";
+    close(open(old.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0640));
+    {
+        Storage freshStorage(SqliteBackend(fresh));
+        Storage oldStorage(SqliteBackend(old));
+        EXPECT_TRUE(
+            Database(freshStorage, {}).Handle(Player("anna"), {Write, "Backup/anna", "7"}).Succeeded());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            EXPECT_EQ(modeOf(fresh.string() + suffix), "600") << suffix;
+        }
+        EXPECT_EQ(modeOf(old), "640");
+    }
+    umask(umaskBefore);
 }
 
 TEST(PostgresStorage, FailsWhileTheDatabaseIsDownAndRecoversAfterwards) {

@@ -1,6 +1,8 @@
 #include <unordered_map>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "cloud/storage/backend.h"
 
@@ -12,6 +14,16 @@ constexpr int kMaxConnections = 8;
 /// How long to wait for another process, such as an operator's command, to finish its write.
 constexpr int kBusyMilliseconds = 5000;
 
+/// The records hold every player's backup, and the accounts their hashes.
+constexpr mode_t kOwnerOnly = 0600;
+
+/// SQLite would create the file readable by everyone. An empty file is an empty database to it, and it
+/// gives its journal and shared memory the mode of the file. A file that is there already keeps its mode.
+void CreatePrivately(const std::filesystem::path& file) {
+    const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+    if (created >= 0) close(created);
+}
+
 template <auto Release>
 struct ReleaseWith {
     void operator()(auto* handle) const { Release(handle); }
@@ -20,6 +32,7 @@ struct ReleaseWith {
 class SqliteConnection final : public Connection {
 public:
     explicit SqliteConnection(const std::filesystem::path& file) {
+        CreatePrivately(file);
         sqlite3* handle = nullptr;
         const int opened = sqlite3_open_v2(
             file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
