@@ -181,8 +181,8 @@ TEST_P(DatabaseTest, EmptyingARecordIsRemovingItAndABannedOwnerMayNotPublishOrCl
         {"admin", {Remove, "Profile/owner"}, false, Status::Ok, false},
         // Where the owner may remove the record, the last member goes with it.
         {"owner", {Remove, "Backup/owner/LastBackup"}, false, Status::Ok, false},
-        {"owner", {Write, "Profile/owner/gems", "3"}, false, Status::Ok, true},
         // A banned owner keeps the backup, and nothing else.
+        {"owner", {Write, "Profile/owner/gems", "3"}, false, Status::Ok, true},
         {"owner", {Write, "Profile/owner", R"({"gems":3})"}, true, Status::Denied, true},
         {"owner", {Write, "Profile/owner/gems", "3"}, true, Status::Denied, true},
         {"owner", {Remove, kPlaces + "owner"}, true, Status::Denied, true},
