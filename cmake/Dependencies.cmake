@@ -9,6 +9,8 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# Only for Beast and Asio, which serve the cloud; both are headers alone.
+find_package(Boost 1.74 REQUIRED)
 find_library(BOX2D box2d REQUIRED)
 find_path(LATO_DIR Lato-Black.ttf PATHS /usr/share/fonts/truetype/lato /usr/share/fonts/TTF REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf libpng stb)

@@ -1,13 +1,18 @@
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "cloud/fixtures.h"
 #include "cloud/instant.h"
+#include "cloud/server/http_server.h"
 #include "platform/daytime.h"
+#include "platform/file_descriptor.h"
 #include "platform/http.h"
 
 namespace hk::cloud {
@@ -52,6 +57,59 @@ public:
 private:
     std::FILE* output_;
     pid_t pid_ = 0;
+};
+
+/// A client over loopback that sends whatever bytes it is given, as the game's client never would.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+    }
+
+    /// False once the server takes no more.
+    bool Send(std::string_view bytes) {
+        return send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+
+    /// What the server sent until it hung up, or until `patience` ran out.
+    std::string ReadToEnd(std::chrono::milliseconds patience = 5s) {
+        std::string heard;
+        for (const auto until = std::chrono::steady_clock::now() + patience;
+             !closed_ && std::chrono::steady_clock::now() < until;) {
+            heard += Heard(MSG_DONTWAIT);
+            std::this_thread::sleep_for(10ms);
+        }
+        return heard;
+    }
+
+    /// Whether the server hung up, without waiting for it.
+    bool HungUp() {
+        Heard(MSG_DONTWAIT);
+        return closed_;
+    }
+
+private:
+    std::string Heard(int flags) {
+        char bytes[4096];
+        std::string heard;
+        for (;;) {
+            const ssize_t read = recv(socket_.get(), bytes, sizeof bytes, flags);
+            if (read > 0) {
+                heard.append(bytes, read);
+                continue;
+            }
+            closed_ = closed_ || read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            return heard;
+        }
+    }
+
+    platform::FileDescriptor socket_{socket(AF_INET, SOCK_STREAM, 0)};
+    bool closed_ = false;
 };
 
 class ServerTest : public testing::TestWithParam<Store> {
@@ -157,6 +215,31 @@ TEST_P(ServerTest, BadRequestsGetA4xxAndChangeNothing) {
     EXPECT_EQ(Dump(scratch), before);
 }
 
+TEST_P(ServerTest, AMessageWhoseLengthIsInDoubtGetsA400AndEndsItsConnection) {
+    const std::string before = Dump(scratch);
+    const std::string smuggled = fmt::format(
+        "POST /v1/write?path=Backup/anna HTTP/1.1\r\nAuthorization: {}\r\nContent-Length: 1\r\n\r\n1",
+        ToAuthorization(Player("anna")));
+    const std::string head = "POST /v1/read?path=Version HTTP/1.1\r\nHost: a\r\n";
+    const std::string lengths[] = {
+        fmt::format("Content-Length: 0\r\nContent-Length: {}", smuggled.size()),
+        fmt::format("Content-Length: {0}\r\nContent-Length: {0}", smuggled.size()),
+        "Content-Length: abc",
+        "Content-Length: -1",
+        "Content-Length: 1 2",
+        fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked", smuggled.size()),
+    };
+    for (const std::string& length : lengths) {
+        RawClient client(server.port);
+        ASSERT_TRUE(client.Send(head + length + "\r\n\r\n" + smuggled));
+        const std::string heard = client.ReadToEnd();
+        EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 400 ")) << length;
+        EXPECT_EQ(heard.find("HTTP/", 1), std::string::npos) << "answered twice: " << length;
+        EXPECT_TRUE(client.HungUp()) << length;
+    }
+    EXPECT_EQ(Dump(scratch), before);
+}
+
 TEST_P(ServerTest, AKilledServerLosesNoAcknowledgedWriteAndLeavesNoTaskWaiting) {
     constexpr int kWrites = 100;
     const auto anna = Connect(server, Player("anna"));
@@ -191,6 +274,65 @@ TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {
     const auto cloud = platform::MakeRemoteCloud(
         server.Url(), http, [] { return Player("anna"); }, 200ms);
     EXPECT_EQ(Await(cloud->Write("Backup/anna", "1")).status, Status::Unavailable);
+}
+
+TEST(Server, ReadsTheQueryAsAFormIsEncoded) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"path=Backup/anna&limit=50", "Backup/anna", "50"},
+        {"path=Tournament%2Fnormal%2fplayerDatas&limit=5", "Tournament/normal/playerDatas", "5"},
+        {"path=a+b%20c&limit=%zz%4", "a b c", "%zz%4"},
+        {"limit=1&path=first&path=second&limit=2", "first", "1"},
+        {"p%61th=named&&=&limit", "named", ""},
+        {"path=%00x&orderBy=wave", std::string("\0x", 2), ""},
+    };
+    for (const auto& [query, path, limit] : cases) {
+        WireRequest request;
+        ReadQuery(query, request);
+        EXPECT_EQ(request.path, path) << query;
+        EXPECT_EQ(request.limit, limit) << query;
+    }
+}
+
+TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
+    constexpr int kSlowClients = 300;
+    constexpr int kFloods = 8;
+    constexpr std::size_t kFloodBytes = 64 << 20;
+    const ScratchDatabase scratch(Store::Sqlite);
+    const ServerProcess server(scratch);
+
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < kSlowClients; ++i) {
+        slow.push_back(std::make_unique<RawClient>(server.port));
+        ASSERT_TRUE(slow.back()->Send("POST /v1/read?path=Version HTTP/1.1\r\nX"));
+    }
+    std::vector<std::jthread> floods;
+    std::atomic<int> floodsCut = 0;
+    for (int i = 0; i < kFloods; ++i) {
+        floods.emplace_back([&] {
+            RawClient client(server.port);
+            const std::string line = "X-Filler: " + std::string(1000, 'x') + "\r\n";
+            std::size_t sent = client.Send("POST /v1/read HTTP/1.1\r\n") ? 0 : kFloodBytes;
+            while (sent < kFloodBytes && client.Send(line) && !client.HungUp()) sent += line.size();
+            if (sent < kFloodBytes) ++floodsCut;
+        });
+    }
+
+    platform::Http http;
+    const auto cloud = platform::MakeRemoteCloud(
+        fmt::format("http://127.0.0.1:{}", server.port), http, [] { return Player("anna"); }, 3s);
+    EXPECT_TRUE(Await(cloud->Write("Backup/anna", "1")).Succeeded());
+    floods.clear();
+    EXPECT_EQ(floodsCut, kFloods) << "headers are read only so far";
+
+    // A byte now and then does not keep a request open for ever.
+    const auto until = std::chrono::steady_clock::now() + 15s;
+    std::size_t open = slow.size();
+    while (open > 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(500ms);
+        open = std::count_if(slow.begin(), slow.end(),
+                             [](const auto& client) { return !client->HungUp() && client->Send("X"); });
+    }
+    EXPECT_EQ(open, 0u);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // what was wrong if it must be, and what is stored stays readable. The storage here never fails, so an
 // answer that blames it hides a fault of ours.
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "cloud/accounts.h"
@@ -51,14 +50,12 @@ HEARTKEEP_FUZZ_TARGET(server_requests) {
     const Database& database = cloud.Empty();
     for (hk::fuzz::Lines lines(input); !lines.empty();) {
         const std::string operation(lines.Next());
-        httplib::Request http;
-        http.method = "POST";
-        http.set_header("Authorization", std::string(lines.Next()));
-        for (const char* name : {"path", "orderBy", "limit", "revision"})
-            http.params.emplace(name, lines.Next());
-        http.body = lines.Next();
+        WireRequest request{.authorization = std::string(lines.Next())};
+        for (std::string* field : {&request.path, &request.orderBy, &request.limit, &request.revision})
+            *field = lines.Next();
+        request.body = lines.Next();
 
-        const Answer answer = Serve(database, operation, http);
+        const Answer answer = Serve(database, operation, request);
         hk::fuzz::Check(answer.status != Status::Unavailable);
         if (answer.Succeeded()) hk::fuzz::Check(nlohmann::json::accept(answer.text));
     }

@@ -3,38 +3,52 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "cloud/protocol.h"
-
-namespace httplib {
-struct Request;
-}
 
 namespace hk::cloud {
 
 class Database;
 
-/// Answers one request for `/v1/OPERATION` as the server does, whatever the request holds.
-Answer Serve(const Database& database, std::string_view operationName, const httplib::Request& http);
+/// What the server reads of a request besides its operation: the Authorization header, the fields of the
+/// query and the body.
+struct WireRequest {
+    std::string authorization;
+    std::string path;
+    std::string orderBy;
+    std::string limit;
+    std::string revision;
+    std::string body;
+};
 
-/// Serves a database over HTTP for as long as it lives. docs/cloud.md describes the requests.
+/// Fills in the fields that a URL's query (what follows the `?`) gives, decoding them as a form is encoded.
+/// The first of a repeated field counts; the others are left as they are.
+void ReadQuery(std::string_view query, WireRequest& request);
+
+/// Answers one request for `/v1/OPERATION` as the server does, whatever the request holds.
+Answer Serve(const Database& database, std::string_view operationName, const WireRequest& request);
+
+/// Serves a database over HTTP for as long as it lives. docs/cloud.md describes the requests, and what a
+/// client must keep to: a few threads wait on every connection at once, each request must arrive whole
+/// within a few seconds, and the storage is asked on a pool of its own, so that a slow client or a slow
+/// database holds up nobody else.
 class HttpServer {
 public:
     /// Port 0 takes a free one. Throws when it cannot listen.
     HttpServer(const Database& database, const std::string& host, int port);
 
-    /// Lets the requests under way finish.
+    /// Lets the requests under way finish, and closes the connections that wait for another.
     ~HttpServer();
 
-    int port() const { return port_; }
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    int port() const;
 
 private:
     class Listener;
 
     std::unique_ptr<Listener> listener_;
-    int port_;
-    std::jthread thread_;
 };
 
 }  // namespace hk::cloud
