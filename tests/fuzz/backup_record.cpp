@@ -1,6 +1,8 @@
 // A backup comes back from the cloud, where anybody may have written it: it is restored whole or not at
 // all, and the game then reads its own defaults wherever the record holds nonsense.
 
+#include <set>
+
 #include "fuzz/fuzz_target.h"
 #include "game/foundation/state/json_parse.h"
 #include "game/foundation/state/save_prefs.h"
@@ -18,16 +20,14 @@ HEARTKEEP_FUZZ_TARGET(backup_record) {
     record->ForceData();
     // Numbers are kept as floats, which hold every whole number up to 2^24.
     constexpr int kExact = 1 << 24;
-    // Keys are scrambled as ASCII, each other character as a '?', so two such keys may be one in the store.
-    std::map<std::string, int> scrambled;
-    for (const auto& [key, value] : record->keysInt) ++scrambled[EncodingData::Encode(key)];
     // Gifts that a reward popup owed when the backup was taken are granted, and add to their counts.
     const bool owesGifts = record->keysString.contains("PendingGifts");
+    // Keys are scrambled as ASCII, each other character as a '?', so two such keys may be one in the store:
+    // the first of them keeps it. No float or text of the record overwrites a number, whatever its key.
+    std::set<std::string> entries;
     for (const auto& [key, value] : record->keysInt) {
-        // A key that the record also gives as a float or a text holds whichever was written last.
-        const bool givenTwice = record->keysFloat.contains(key) || record->keysString.contains(key) ||
-                                scrambled[EncodingData::Encode(key)] > 1;
-        if (value >= -kExact && value <= kExact && !givenTwice && !owesGifts)
+        const bool first = entries.insert(SavePrefs::EntryOfNumber(key)).second;
+        if (first && value >= -kExact && value <= kExact && !owesGifts)
             fuzz::Check(SavePrefs::GetInt(key) == value);
     }
     fuzz::ReadWholeSave();

@@ -15,25 +15,21 @@
 namespace hk::drive {
 namespace {
 
-/// Scripts count pixels from the top left, as a screenshot does.
-Vec2 Flipped(Vec2 point) {
-    return {point.x, Screen::size().y - point.y};
-}
-
-std::optional<Vec2> ParsePoint(const std::string& target) {
+/// Scripts count pixels from the window's top left, as a screenshot does.
+std::optional<Vec2> ParsePoint(const Player& player, const std::string& target) {
     const std::size_t comma = target.find(',');
     if (comma == std::string::npos) return std::nullopt;
-    return Flipped(Vec2(ToNumber(target.substr(0, comma)), ToNumber(target.substr(comma + 1))));
+    return player.FromPixel(Vec2(ToNumber(target.substr(0, comma)), ToNumber(target.substr(comma + 1))));
 }
 
 Vec2 Aim(Player& player, const std::string& target) {
-    const auto point = ParsePoint(target);
+    const auto point = ParsePoint(player, target);
     return point ? *point : player.Aim(target);
 }
 
 /// Where a drag ends need not take taps itself.
-Vec2 Destination(const std::string& target) {
-    if (const auto point = ParsePoint(target)) return *point;
+Vec2 Destination(const Player& player, const std::string& target) {
+    if (const auto point = ParsePoint(player, target)) return *point;
     for (const Object* object : Player::FindAll(target)) {
         const Camera* camera = Camera::Seeing(*object);
         if (camera && camera->view().Contains(object->position()))
@@ -94,7 +90,7 @@ void AddGestureWords(Script& script, Player& player) {
     script.AddCommand("tap TARGET", [&](const Arguments& args) { player.Tap(Aim(player, args[0])); });
     script.AddCommand("drag TARGET TARGET", [&](const Arguments& args) {
         const Vec2 from = Aim(player, args[0]);
-        player.Drag(from, Destination(args[1]));
+        player.Drag(from, Destination(player, args[1]));
     });
     script.AddCommand("pinch FACTOR",
                       [&](const Arguments& args) { player.Pinch(static_cast<float>(ToNumber(args[0]))); });
@@ -124,9 +120,10 @@ void AddGestureWords(Script& script, Player& player) {
         reached.erase("none");
         fmt::print("reached={}\n", fmt::join(reached, ","));
     });
-    script.AddCommand("targets", [](const Arguments&) {
+    script.AddCommand("targets", [&](const Arguments&) {
         for (const auto& [object, point] : TapTargets()) {
-            fmt::print("{} {:.0f},{:.0f}\n", object->Path(), Flipped(point).x, Flipped(point).y);
+            const Vec2 pixel = player.ToPixel(point);
+            fmt::print("{} {:.0f},{:.0f}\n", object->Path(), pixel.x, pixel.y);
         }
     });
     script.AddCommand("shot FILE", [&](const Arguments& args) { player.window().SaveScreenshot(args[0]); });

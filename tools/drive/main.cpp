@@ -20,7 +20,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app("Plays Heartkeep from a script");
     app.add_option("--data-dir", options.dataDir, "The save's folder; a fresh one by default");
     app.add_option("--seed", seed);
-    app.add_option("--size", size, "The screen's size, as WxH")->delimiter('x')->check(CLI::Range(200, 8000));
+    app.add_option("--size", size, "The window's size, as WxH")->delimiter('x')->check(CLI::Range(200, 8000));
     app.add_option("--now", now, "When the clock starts, in ISO 8601");
     app.add_option("--cloud", options.cloudUrl, "The address of a shared cloud");
     app.add_option("script", file, "A file, or - for standard input")->required();

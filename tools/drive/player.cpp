@@ -28,9 +28,21 @@ void CollectActive(Object& parent, std::string_view path, std::vector<Object*>& 
 
 }  // namespace
 
-Player::Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 screenSize)
-    : game_(options, seed), dice_(~seed), errorsAtStart_(Log::errorCount()) {
-    Screen::SetSize(screenSize);
+Player::Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 windowSize)
+    : windowSize_(windowSize),
+      box_(Screen::Letterbox(windowSize)),
+      game_(options, seed),
+      dice_(~seed),
+      errorsAtStart_(Log::errorCount()) {
+    Screen::SetSize(box_.size());
+}
+
+Vec2 Player::FromPixel(Vec2 pixel) const {
+    return {pixel.x - box_.min.x, box_.max.y - pixel.y};
+}
+
+Vec2 Player::ToPixel(Vec2 point) const {
+    return {point.x + box_.min.x, box_.max.y - point.y};
 }
 
 void Player::Enter(const std::string& scene) {
@@ -183,8 +195,7 @@ std::string Player::SaveDigest() {
 }
 
 Window& Player::window() {
-    if (!window_)
-        window_ = std::make_unique<Window>(Window::Options{.size = Screen::size(), .offscreen = true});
+    if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = windowSize_, .offscreen = true});
     return *window_;
 }
 

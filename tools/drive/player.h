@@ -25,7 +25,8 @@ struct WindowClosed : std::runtime_error {
 /// fast as it can. Whatever it cannot do, and any error that the game logs, throws.
 class Player {
 public:
-    Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 screenSize);
+    /// The game lies in a window of `windowSize` pixels, boxed as a real window boxes it.
+    Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 windowSize);
 
     /// Makes the next frame end the script; safe to call from a signal handler.
     static void Close() { closing_ = 1; }
@@ -41,6 +42,10 @@ public:
     static std::vector<Object*> FindAll(std::string_view path);
     /// Where a tap would reach an object of that name now.
     static std::optional<Vec2> TapPoint(std::string_view path);
+
+    /// The screen point at a pixel of the window, counted from its top left as in a screenshot, and back.
+    Vec2 FromPixel(Vec2 pixel) const;
+    Vec2 ToPixel(Vec2 point) const;
 
     // Screen points are in pixels, y up.
     /// Waits, as a player would, until the target can be reached and has come to rest. Throws if it cannot.
@@ -77,6 +82,9 @@ private:
 
     static inline volatile std::sig_atomic_t closing_ = 0;
 
+    Vec2 windowSize_;
+    /// The game's part of the window.
+    Rect box_;
     Reel reel_;
     std::ofstream journal_;
     std::string journalled_;

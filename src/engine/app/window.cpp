@@ -20,8 +20,6 @@
 namespace hk {
 namespace {
 
-constexpr float kWidestAspect = 3.0f / 4;
-constexpr float kNarrowestAspect = 9.0f / 21;
 constexpr SDL_Color kLetterbox{0x1a, 0x18, 0x30, 0xff};
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -108,11 +106,10 @@ struct Window::State {
         int height = 0;
         SDL_GetRendererOutputSize(renderer.get(), &width, &height);
         pixels = Vec2(width, height);
-        const Vec2 size =
-            glm::round(glm::min(pixels, Vec2{pixels.y * kWidestAspect, pixels.x / kNarrowestAspect}));
-        viewport = {static_cast<int>(pixels.x - size.x) / 2, static_cast<int>(pixels.y - size.y) / 2,
-                    static_cast<int>(size.x), static_cast<int>(size.y)};
-        Screen::SetSize(size);
+        const Rect box = Screen::Letterbox(pixels);
+        viewport = {RoundToInt(box.min.x), RoundToInt(box.min.y), RoundToInt(box.size().x),
+                    RoundToInt(box.size().y)};
+        Screen::SetSize(box.size());
     }
 
     void Draw() {
@@ -256,15 +253,15 @@ void Window::Finish() {
 
 void Window::SaveScreenshot(const std::filesystem::path& file) {
     state_->Draw();
-    const SDL_Rect& viewport = state_->viewport;
-    const SdlPtr<SDL_Surface> picture(
-        SDL_CreateRGBSurfaceWithFormat(0, viewport.w, viewport.h, 24, SDL_PIXELFORMAT_RGB24));
-    if (!picture ||
-        SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
-                             picture->pitch) != 0 ||
-        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-        Fail("cannot write " + file.string());
-    }
+    // The whole window, bars and all, as the player sees it.
+    SDL_Renderer* renderer = state_->renderer.get();
+    SDL_RenderSetViewport(renderer, nullptr);
+    const SdlPtr<SDL_Surface> picture(SDL_CreateRGBSurfaceWithFormat(
+        0, RoundToInt(state_->pixels.x), RoundToInt(state_->pixels.y), 24, SDL_PIXELFORMAT_RGB24));
+    const bool read = picture && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24,
+                                                      picture->pixels, picture->pitch) == 0;
+    SDL_RenderSetViewport(renderer, &state_->viewport);
+    if (!read || IMG_SavePNG(picture.get(), file.c_str()) != 0) Fail("cannot write " + file.string());
 }
 
 int Window::drawCalls() const {

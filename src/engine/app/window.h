@@ -32,7 +32,7 @@ public:
     void Present();
     /// Waits until the graphics card has done all that it was given, so that drawing can be timed.
     void Finish();
-    /// Draws the world into a PNG file.
+    /// Draws the world into a PNG file the size of the window, with the bars where there are any.
     void SaveScreenshot(const std::filesystem::path& file);
     /// How many batches the last drawing took.
     int drawCalls() const;

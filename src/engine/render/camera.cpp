@@ -3,6 +3,9 @@
 namespace hk {
 namespace {
 
+constexpr float kWidestAspect = 3.0f / 4;
+constexpr float kNarrowestAspect = 9.0f / 21;
+
 Vec2 screenSize = Screen::kDesignSize / 2.0f;
 std::vector<Camera*> cameras;
 
@@ -13,6 +16,12 @@ Vec2 Screen::size() {
 }
 void Screen::SetSize(Vec2 pixels) {
     screenSize = glm::max(pixels, Vec2{1, 1});
+}
+Rect Screen::Letterbox(Vec2 window) {
+    const Vec2 size =
+        glm::round(glm::min(window, Vec2{window.y * kWidestAspect, window.x / kNarrowestAspect}));
+    const Vec2 corner = glm::floor((window - size) / 2.0f);
+    return {corner, corner + size};
 }
 
 std::vector<Camera*> Camera::All() {

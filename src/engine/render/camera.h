@@ -13,6 +13,10 @@ inline constexpr Vec2 kDesignSize{1080, 1920};
 
 Vec2 size();
 void SetSize(Vec2 pixels);
+/// The part of a window of that many pixels that the game fills, in whole pixels from the window's top left:
+/// all of it at any shape from 3:4 to 9:21, and beyond that the largest box of the nearer shape in the
+/// middle, with bars around it.
+Rect Letterbox(Vec2 window);
 inline float aspect() {
     return size().x / size().y;
 }

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
 #include "game/foundation/catalogue/quest_data.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/rewards/pending_gifts.h"
@@ -11,6 +14,7 @@ namespace hk {
 namespace {
 
 using namespace GameDatas;
+using testing::AllOf, testing::HasSubstr;
 using BackupTest = OnlineTest;
 
 TEST_F(BackupTest, ARestoreBringsBackWhatWasSavedAndWhatWasOnlyADefault) {
@@ -67,6 +71,31 @@ TEST_F(BackupTest, AnUnusableRecordLeavesTheSaveAlone) {
         Store("Backup/", "anna", record);
         EXPECT_FALSE(Await<bool>(GameCloud::Recover)) << record;
         EXPECT_EQ(Gem(), 50);
+    }
+}
+
+TEST_F(BackupTest, NoKeyOfARecordOverwritesAnother) {
+    // A number is stored under its scrambled key, a text under its own: "U3RhZ2VDdXJyZW50" and "R2Vt" are
+    // where StageCurrent and Gem lie.
+    struct Case {
+        const char* record;
+        const char* leftOut;
+    };
+    for (const auto& [record, leftOut] : {
+             Case{R"({"keysInt":{"Gem":120,"StageCurrent":5},"keysFloat":{},)"
+                  R"("keysString":{"U3RhZ2VDdXJyZW50":"[0,2]"}})",
+                  "U3RhZ2VDdXJyZW50"},
+             Case{R"({"keysInt":{"Gem":120,"StageCurrent":5},"keysString":{"R2Vt":"7"}})", "R2Vt"},
+             Case{R"({"keysInt":{"Gem":120,"StageCurrent":5},"keysFloat":{"StageCurrent":2.5}})",
+                  "StageCurrent"},
+         }) {
+        Store("Backup/", "anna", record);
+        Log::SetLevel(Log::Level::warning);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Await<bool>(GameCloud::Recover)) << record;
+        Log::SetLevel(Log::Level::error);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), AllOf(HasSubstr("warning"), HasSubstr(leftOut)));
+        EXPECT_EQ(std::pair(StageCurrent(), Gem()), std::pair(5, 120)) << record;
     }
 }
 

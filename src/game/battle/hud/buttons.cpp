@@ -44,7 +44,8 @@ Routine ButtonSpeed::IEHint() {
     x2Obj->SetActive(true);
     co_await Until(IsFast);
     x2Obj->SetActive(false);
-    co_await Until([] { return GamePlay_Data::Wave() == 3; });
+    // A player who first speeds up in a later wave is shown the way back at once.
+    co_await Until([] { return GamePlay_Data::Wave() >= 3; });
     x1Obj->SetActive(true);
     co_await Until([] { return !IsFast(); });
     x1Obj->SetActive(false);

@@ -1,6 +1,6 @@
 #include "game/battle/talents/talent_board.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 #include "game/battle/state/battle_controller.h"
 #include "game/battle/talents/talent.h"
@@ -114,17 +114,18 @@ const BoardSelectTalent::Pool& BoardSelectTalent::GetDatabases() {
     return ResourcesData::GetTalentDatabases();
 }
 
-const TalentDatabase& BoardSelectTalent::GetTalentRandom(Pool& pool) {
+const TalentDatabase* BoardSelectTalent::GetTalentRandom(Pool& pool) {
     int total = 0;
-    for (const TalentDatabase* talent : pool) total += talent->percentageSpawn;
+    for (const TalentDatabase* talent : pool) total += std::max(talent->percentageSpawn, 0);
+    if (total <= 0) return nullptr;
     int draw = Random::Range(0, total);
     for (const TalentDatabase* talent : pool) {
-        draw -= talent->percentageSpawn;
+        draw -= std::max(talent->percentageSpawn, 0);
         if (draw >= 0) continue;
         std::erase(pool, talent);
-        return *talent;
+        return talent;
     }
-    throw std::runtime_error("talents: each pool needs two talents with a weight above 0");
+    return nullptr;
 }
 
 Routine BoardSelectTalent::IEAction() {
@@ -135,14 +136,23 @@ Routine BoardSelectTalent::IEAction() {
     Pool heroes;
     for (const TalentDatabase* talent : GetDatabases()) (talent->isTower ? towers : heroes).push_back(talent);
 
-    std::vector<Pool*> toDeal{&towers, &towers, &heroes, &heroes};
+    std::vector<Pool*> toDeal;
+    for (int i = 0; i < kTalentsDealtFromEachPool; ++i) toDeal.insert(toDeal.end(), {&towers, &heroes});
+    int dealt = 0;
     for (TalentItem* card : talentItems) {
+        if (toDeal.empty()) break;
         const auto drawn = toDeal.begin() + Random::Range(0, static_cast<int>(toDeal.size()));
-        card->object().SetActive(true);
-        card->Setup(GetTalentRandom(**drawn));
+        const TalentDatabase* talent = GetTalentRandom(**drawn);
         toDeal.erase(drawn);
+        if (!talent) continue;
+        card->object().SetActive(true);
+        card->Setup(*talent);
+        ++dealt;
         co_await RealSeconds(kInterval);
     }
+    // Loading refuses a catalogue that could come to this, but a board with nothing to pick would hold the
+    // battle for good.
+    if (dealt == 0) GamePlay_Controller::Instance->CloseBoard(kName);
 }
 
 void TalentRoller::Awake() {

@@ -31,7 +31,8 @@ private:
 };
 
 /// The pick between two waves: two tower talents and two hero talents, all different, in any order. The
-/// player may pay for a new deal.
+/// player may pay for a new deal. A card that its pool cannot fill stays away, and a deal of none lets the
+/// battle go on.
 class BoardSelectTalent final : public Component, public IBoard {
 public:
     using Pool = std::vector<const TalentDatabase*>;
@@ -51,8 +52,8 @@ public:
     void ConfirmRoll();
     void Roll();
 
-    /// Draws by weight, and takes the draw out of the pool. Throws when no weight is left in it.
-    static const TalentDatabase& GetTalentRandom(Pool& pool);
+    /// Draws by weight, and takes the draw out of the pool; none when no weight is left in it.
+    static const TalentDatabase* GetTalentRandom(Pool& pool);
     static const Pool& GetDatabases();
 
 private:

@@ -23,11 +23,15 @@ std::unique_ptr<Entry> ReadEntry(const Data& row) {
 template <class Entry>
 class List {
 public:
-    explicit List(std::string_view asset) {
-        ReadData(asset, [this](const Data& rows) {
+    using Check = void (*)(const Data& rows, const std::vector<const Entry*>& entries);
+
+    /// `check` refuses what the rows cannot show one by one.
+    explicit List(std::string_view asset, Check check = nullptr) {
+        ReadData(asset, [this, check](const Data& rows) {
             for (const Data& row : rows.Items())
                 entries.push_back(owned_.emplace_back(ReadEntry<Entry>(row)).get());
             if (entries.empty()) rows.Fail("the list is empty");
+            if (check) check(rows, entries);
         });
     }
 
@@ -77,7 +81,7 @@ const std::vector<const EnemyDatabase*>& GetEnemyDatabases() {
 }
 
 const std::vector<const TalentDatabase*>& GetTalentDatabases() {
-    static const List<TalentDatabase> list("catalogue/talents.json");
+    static const List<TalentDatabase> list("catalogue/talents.json", CheckPools);
     return list.entries;
 }
 

@@ -1,5 +1,7 @@
 #include "game/foundation/catalogue/talent_database.h"
 
+#include <optional>
+
 #include "game/foundation/catalogue/reading.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/text/text.h"
@@ -117,7 +119,30 @@ void Read(const Data& data, std::unique_ptr<TalentDatabase>& talent) {
     talent->talentID = talentID;
     talent->icon = data.Get("icon", Format("cards/talents/{0}", talentID));
     data.Optional("percentageSpawn", talent->percentageSpawn);
+    if (talent->percentageSpawn < 0) data["percentageSpawn"].Fail("must be 0 or more");
     data.Field("isTower", talent->isTower);
+}
+
+void CheckPools(const Data& rows, const std::vector<const TalentDatabase*>& talents) {
+    for (const bool isTower : {true, false}) {
+        int weighted = 0;
+        std::optional<std::size_t> weightless;
+        for (std::size_t i = 0; i < talents.size(); ++i) {
+            if (talents[i]->isTower != isTower) continue;
+            if (talents[i]->percentageSpawn > 0) {
+                ++weighted;
+            } else if (!weightless) {
+                weightless = i;
+            }
+        }
+        if (weighted >= kTalentsDealtFromEachPool) continue;
+        const std::string problem = Format(
+            "a deal takes {0} talents with a percentageSpawn above 0 where isTower is {1}, and there are {2}",
+            kTalentsDealtFromEachPool, isTower ? "true" : "false", weighted);
+        // A weightless talent is where the pool's weight would have been.
+        if (weightless) rows.At(*weightless)["percentageSpawn"].Fail(problem);
+        rows.Fail(problem);
+    }
 }
 
 }  // namespace hk

@@ -21,7 +21,7 @@ public:
     TalentID talentID{};
     /// A sprite name.
     std::string icon;
-    /// Its weight in the draw.
+    /// Its weight in the draw; 0 is never drawn.
     int percentageSpawn = 100;
     /// In the towers' pool, or else in the heroes'.
     bool isTower = false;
@@ -55,7 +55,12 @@ public:
     void AddValues(TalentValues& /*values*/) const override {}
 };
 
+/// How many talents a deal takes from the towers' pool, and how many from the heroes'.
+inline constexpr int kTalentsDealtFromEachPool = 2;
+
 /// Reads a row of talents.json into the kind of entry that its talent needs.
 void Read(const Data& data, std::unique_ptr<TalentDatabase>& talent);
+/// Refuses a list, read from `rows`, in which a pool holds too few talents with a weight for a deal.
+void CheckPools(const Data& rows, const std::vector<const TalentDatabase*>& talents);
 
 }  // namespace hk

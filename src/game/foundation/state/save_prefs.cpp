@@ -86,16 +86,24 @@ std::optional<float> EncodingData::Decode(std::string_view text) {
     return std::bit_cast<float>(bits);
 }
 
+std::string SavePrefs::EntryOfNumber(std::string_view key) {
+    return EncodingData::Encode(key);
+}
+
+std::string SavePrefs::EntryOfString(std::string_view key) {
+    return std::string(key);
+}
+
 void SavePrefs::SetInt(std::string_view key, int value) {
     SetFloat(key, static_cast<float>(value));
 }
 
 void SavePrefs::SetFloat(std::string_view key, float value) {
-    Store().Set(EncodingData::Encode(key), EncodingData::Encode(value));
+    Store().Set(EntryOfNumber(key), EncodingData::Encode(value));
 }
 
 void SavePrefs::SetString(std::string_view key, std::string_view value) {
-    Store().Set(key, std::string(value));
+    Store().Set(EntryOfString(key), std::string(value));
 }
 
 // A number that the store holds unscrambled, under the plain key, comes before the caller's default.

@@ -29,6 +29,11 @@ int GetInt(std::string_view key, int valueDefault = 0);
 float GetFloat(std::string_view key, float valueDefault = 0.0f);
 std::string GetString(std::string_view key, std::string_view valueDefault = {});
 
+/// The store's entry for a number of that key, and for a text. Two keys may share an entry: a number's
+/// scrambled key can be another key's text, and keys that differ only outside ASCII are scrambled alike.
+std::string EntryOfNumber(std::string_view key);
+std::string EntryOfString(std::string_view key);
+
 /// Deletes a number.
 void DeleteKey(std::string_view key);
 /// Deletes a string.

@@ -1,5 +1,8 @@
 #include "game/online/backup/backup_struct.h"
 
+#include <set>
+
+#include "engine/core/log.h"
 #include "game/foundation/catalogue/quest_data.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/rewards/pending_gifts.h"
@@ -107,9 +110,25 @@ void BackupStruct::LoadKeyString() {
 
 void BackupStruct::ForceData() const {
     SavePrefs::DeleteAll();
-    for (const auto& [key, value] : keysInt) SavePrefs::SetInt(key, value);
-    for (const auto& [key, value] : keysFloat) SavePrefs::SetFloat(key, value);
-    for (const auto& [key, value] : keysString) SavePrefs::SetString(key, value);
+    // A record comes from the cloud, where anybody may have written it, and one key's entry in the store can
+    // be another's: a text named as a number's scrambled key would overwrite that number. The first key to
+    // reach an entry keeps it; numbers come first, since they are the progress.
+    std::set<std::string> restored;
+    const auto isFirst = [&restored](std::string entry, std::string_view key) {
+        if (restored.insert(std::move(entry)).second) return true;
+        Log::Warning("backup: \"{}\" is left out, since another key of the record is stored in its place",
+                     key);
+        return false;
+    };
+    for (const auto& [key, value] : keysInt) {
+        if (isFirst(SavePrefs::EntryOfNumber(key), key)) SavePrefs::SetInt(key, value);
+    }
+    for (const auto& [key, value] : keysFloat) {
+        if (isFirst(SavePrefs::EntryOfNumber(key), key)) SavePrefs::SetFloat(key, value);
+    }
+    for (const auto& [key, value] : keysString) {
+        if (isFirst(SavePrefs::EntryOfString(key), key)) SavePrefs::SetString(key, value);
+    }
     // The one saved value that is also held in memory. Its choice is gone with the rest of the device's own.
     LanguageManager::Reload();
     PendingGifts::GrantKept();

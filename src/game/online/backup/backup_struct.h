@@ -19,7 +19,8 @@ struct BackupStruct {
     /// Copies the store. A number that was never saved is copied as the value that the game reads for it.
     void LoadData();
     /// Replaces the whole store, all within this frame and so in one transaction; the language goes back to
-    /// the device's. It posts no event: reload the scene afterwards.
+    /// the device's. A key whose entry in the store another key of the record has taken is left out, with a
+    /// warning. It posts no event: reload the scene afterwards.
     void ForceData() const;
 
     std::string ToJson() const;

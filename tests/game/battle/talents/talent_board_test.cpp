@@ -34,13 +34,16 @@ TEST_F(TalentBoardTest, EveryDealIsTwoAndTwoDifferentTalentsAndAllComeUpInTime) 
     EXPECT_EQ(offered.size(), BoardSelectTalent::GetDatabases().size());
 }
 
-TEST_F(TalentBoardTest, AWeightlessTalentIsNeverDrawn) {
+TEST_F(TalentBoardTest, AWeightlessTalentIsNeverDrawnAndAPoolWithoutWeightGivesNone) {
     TalentDatabase_item never;
     never.percentageSpawn = 0;
     const TalentDatabase_item always;
     BoardSelectTalent::Pool pool{&never, &always};
-    EXPECT_EQ(&BoardSelectTalent::GetTalentRandom(pool), &always);
-    EXPECT_THROW(BoardSelectTalent::GetTalentRandom(pool), std::runtime_error);
+    EXPECT_EQ(BoardSelectTalent::GetTalentRandom(pool), &always);
+    EXPECT_EQ(BoardSelectTalent::GetTalentRandom(pool), nullptr);
+    EXPECT_EQ(pool, BoardSelectTalent::Pool{&never});
+    pool.clear();
+    EXPECT_EQ(BoardSelectTalent::GetTalentRandom(pool), nullptr);
 }
 
 TEST_F(TalentBoardTest, SummonsLandOnWalkableGroundAndItemsReachTheirSlots) {

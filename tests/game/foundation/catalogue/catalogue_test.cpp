@@ -93,6 +93,44 @@ TEST_F(CatalogueTest, BadRowsAreRefusedByFileAndKeyAndUnbuiltUnitsAreComingSoon)
         Parse<std::unique_ptr<TowerDatabase>>(R"({"towerID": "tower10", "priceUnlock": 0})")->commingSoon());
 }
 
+TEST_F(CatalogueTest, TalentsAreRefusedWhereAPoolHasTooLittleWeightForADeal) {
+    const auto check = [](std::string_view weights) {
+        ParseData(weights, "talents.json", [](const Data& rows) {
+            std::vector<std::unique_ptr<TalentDatabase>> owned;
+            std::vector<const TalentDatabase*> talents;
+            for (const Data& row : rows.Items())
+                talents.push_back(owned.emplace_back(row.As<std::unique_ptr<TalentDatabase>>()).get());
+            CheckPools(rows, talents);
+        });
+    };
+    const auto row = [](std::string_view id, bool isTower, int weight) {
+        return fmt::format(R"({{"talentID": "{}", "isTower": {}, "percentageSpawn": {}, "rateCrital": 3}})",
+                           id, isTower, weight);
+    };
+    const std::string tower1 = row("incease_rate_crital_tower", true, 100);
+    const std::string tower2 = row("incease_rate_crital_tower", true, 1);
+    const std::string hero1 = row("incease_rate_crital_hero", false, 100);
+    const std::string hero2 = row("incease_rate_crital_hero", false, 30);
+    EXPECT_NO_THROW(check(fmt::format("[{}, {}, {}, {}]", tower1, hero1, tower2, hero2)));
+
+    const auto refusal = [](std::string_view where) {
+        return testing::ThrowsMessage<AssetError>(AllOf(HasSubstr("talents.json"), HasSubstr(where)));
+    };
+    const std::string weightlessTower = row("incease_rate_crital_tower", true, 0);
+    const std::string weightlessHero = row("incease_rate_crital_hero", false, 0);
+    EXPECT_THAT([&] { check(fmt::format("[{}, {}, {}, {}]", tower1, weightlessTower, hero1, hero2)); },
+                refusal("[1].percentageSpawn"));
+    EXPECT_THAT(
+        [&] {
+            check(fmt::format("[{}, {}, {}, {}, {}]", tower1, tower2, weightlessHero, hero1, weightlessHero));
+        },
+        refusal("[2].percentageSpawn"));
+    EXPECT_THAT([&] { check(fmt::format("[{}, {}, {}]", tower1, hero1, hero2)); },
+                refusal("isTower is true"));
+    EXPECT_THAT([&] { check(fmt::format("[{}, {}]", row("incease_rate_crital_tower", true, -5), tower1)); },
+                refusal("[0].percentageSpawn"));
+}
+
 TEST_F(CatalogueTest, ANewPlayerOwnsTheirLineUpsAndStagesUnlockMore) {
     for (const HeroID id : GameDatas::heroesSelected()) EXPECT_TRUE(GetHeroDatabase(id)->unlocked());
     for (const TowerID id : GameDatas::towersSelected()) EXPECT_TRUE(GetTowerDatabase(id)->unlocked());

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A window wider than 3:4 or taller than 9:21 boxes the game in the middle, as a real window does: the box holds
+# what a window of its size lays out, a pixel reaches what is drawn there, and a shot is the whole window.
+set -euo pipefail
+bin=$1
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+fail() { echo "$1" >&2 && exit 1; }
+
+# SIZE SHOT [TARGET]: a shot of a battle's first moments, and the pixel of its pause button, which is then tapped.
+play() {
+    "$bin/heartkeep-drive" --size "$1" - <<END | sed -n 's|.*/Pause ||p'
+battle 3 normal
+until board == BoardEnemiesStatistics 5
+wait 1
+tap Fight
+wait 2
+expect board == none
+shot $shots/$2.png
+targets
+tap ${3:-Pause}
+until board == BoardSettings 2
+END
+}
+
+# WINDOW BOX LEFT TOP: the box's size, and its corner in the window.
+for shape in "1280x720 540x720 370 0" "540x1400 540x1260 0 70"; do
+    read -r window box left top <<<"$shape"
+    at=$(play "$box" box) || fail "$box: the battle did not play"
+    [[ $at ]] || fail "$box: there is no pause button"
+    aim="$((${at%,*} + left)),$((${at#*,} + top))"
+    at=$(play "$window" window "$aim") || fail "$window: a tap at $aim did not pause the battle"
+    [[ $at == "$aim" ]] || fail "$window: the pause button is at $at, not at $aim"
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    read -r wide high < <(od -An -tu1 -j16 -N8 "$shots/window.png" |
+        awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
+    [[ ${wide}x$high == "$window" ]] || fail "$window: the shot is ${wide}x$high"
+done
