@@ -159,10 +159,14 @@ class Connection;
 struct Shared {
     const Database& database;
     asio::thread_pool& storage;
-    std::atomic<int> open = 0;
     std::atomic<bool> stopping = false;
     std::mutex mutex;
     std::unordered_map<const Connection*, std::weak_ptr<Connection>> connections;
+
+    std::size_t open() {
+        const std::lock_guard lock(mutex);
+        return connections.size();
+    }
 };
 
 /// `/v1/OPERATION`, or nothing for any other path.
@@ -197,14 +201,11 @@ bool IsMalformed(const beast::error_code& error) {
 /// the answer and waits for the next, each step with its own deadline. Its steps run one at a time.
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Shared& shared, tcp::socket socket) : shared_(shared), stream_(std::move(socket)) {
-        ++shared_.open;
-    }
+    Connection(Shared& shared, tcp::socket socket) : shared_(shared), stream_(std::move(socket)) {}
 
     ~Connection() {
         const std::lock_guard lock(shared_.mutex);
         shared_.connections.erase(this);
-        --shared_.open;
     }
 
     void Start() {
@@ -435,7 +436,7 @@ private:
                 });
                 return;
             }
-            if (shared_.open < maxConnections_) {
+            if (static_cast<int>(shared_.open()) < maxConnections_) {
                 beast::error_code ignored;
                 socket.set_option(tcp::no_delay(true), ignored);
                 std::make_shared<Connection>(shared_, std::move(socket))->Start();
