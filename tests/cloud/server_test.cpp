@@ -81,7 +81,7 @@ public:
         std::string heard;
         for (const auto until = std::chrono::steady_clock::now() + patience;
              !closed_ && std::chrono::steady_clock::now() < until;) {
-            heard += Heard(MSG_DONTWAIT);
+            heard += Heard();
             std::this_thread::sleep_for(10ms);
         }
         return heard;
@@ -89,16 +89,17 @@ public:
 
     /// Whether the server hung up, without waiting for it.
     bool HungUp() {
-        Heard(MSG_DONTWAIT);
+        Heard();
         return closed_;
     }
 
 private:
-    std::string Heard(int flags) {
+    /// What has arrived so far.
+    std::string Heard() {
         char bytes[4096];
         std::string heard;
         for (;;) {
-            const ssize_t read = recv(socket_.get(), bytes, sizeof bytes, flags);
+            const ssize_t read = recv(socket_.get(), bytes, sizeof bytes, MSG_DONTWAIT);
             if (read > 0) {
                 heard.append(bytes, read);
                 continue;
@@ -319,7 +320,7 @@ TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
 
     platform::Http http;
     const auto cloud = platform::MakeRemoteCloud(
-        fmt::format("http://127.0.0.1:{}", server.port), http, [] { return Player("anna"); }, 3s);
+        server.Url(), http, [] { return Player("anna"); }, 3s);
     EXPECT_TRUE(Await(cloud->Write("Backup/anna", "1")).Succeeded());
     floods.clear();
     EXPECT_EQ(floodsCut, kFloods) << "headers are read only so far";

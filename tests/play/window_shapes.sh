@@ -7,7 +7,8 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 fail() { echo "$1" >&2 && exit 1; }
 
-# SIZE SHOT [TARGET]: a shot of a battle's first moments, and the pixel of its pause button, which is then tapped.
+# SIZE [TARGET]: a shot of a battle's first moments, named by the size, and the pixel of its pause button, which
+# is then tapped.
 play() {
     "$bin/heartkeep-drive" --size "$1" - <<END | sed -n 's|.*/Pause ||p'
 battle 3 normal
@@ -16,23 +17,30 @@ wait 1
 tap Fight
 wait 2
 expect board == none
-shot $shots/$2.png
+shot $shots/$1.png
 targets
-tap ${3:-Pause}
+tap ${2:-Pause}
 until board == BoardSettings 2
 END
+}
+
+# SIZE: fails unless the shot taken at that size is as large. A PNG's width and height are the big-endian words at
+# bytes 16 and 20.
+expect_shot() {
+    local wide high
+    read -r wide high < <(od -An -tu1 -j16 -N8 "$shots/$1.png" |
+        awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
+    [[ ${wide}x$high == "$1" ]] || fail "$1: the shot is ${wide}x$high"
 }
 
 # WINDOW BOX LEFT TOP: the box's size, and its corner in the window.
 for shape in "1280x720 540x720 370 0" "540x1400 540x1260 0 70"; do
     read -r window box left top <<<"$shape"
-    at=$(play "$box" box) || fail "$box: the battle did not play"
+    at=$(play "$box") || fail "$box: the battle did not play"
     [[ $at ]] || fail "$box: there is no pause button"
     aim="$((${at%,*} + left)),$((${at#*,} + top))"
-    at=$(play "$window" window "$aim") || fail "$window: a tap at $aim did not pause the battle"
+    at=$(play "$window" "$aim") || fail "$window: a tap at $aim did not pause the battle"
     [[ $at == "$aim" ]] || fail "$window: the pause button is at $at, not at $aim"
-    # A PNG's width and height are the big-endian words at bytes 16 and 20.
-    read -r wide high < <(od -An -tu1 -j16 -N8 "$shots/window.png" |
-        awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
-    [[ ${wide}x$high == "$window" ]] || fail "$window: the shot is ${wide}x$high"
+    expect_shot "$box"
+    expect_shot "$window"
 done
