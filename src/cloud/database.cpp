@@ -45,8 +45,8 @@ std::optional<Answer> Database::HandleReading(const Credentials& credentials, co
     }
 }
 
-int Database::concurrency() const {
-    return storage_.maxConnections();
+Storage::Capacity Database::capacity() const {
+    return storage_.capacity();
 }
 
 Answer Database::Handled(const Credentials& credentials, const Request& request, bool mayOpen) const {

@@ -5,10 +5,9 @@
 
 #include "cloud/instant.h"
 #include "cloud/protocol.h"
+#include "cloud/storage/storage.h"
 
 namespace hk::cloud {
-
-class Storage;
 
 /// The cloud's JSON tree behind its access rules. It keeps nothing in memory, so any number of threads
 /// may share one, and any number of them may share a storage.
@@ -31,8 +30,8 @@ public:
     /// would first have to open the player's account: that is for `Handle`.
     std::optional<Answer> HandleReading(const Credentials& credentials, const Request& request) const;
 
-    /// How many requests the storage can serve at once.
-    int concurrency() const;
+    /// How many requests the storage can serve at once, and whether its writers take turns.
+    Storage::Capacity capacity() const;
 
 private:
     /// Without `mayOpen`, throws `AccountToOpen` where the request needs the player's account opened.

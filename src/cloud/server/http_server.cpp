@@ -233,15 +233,26 @@ std::uint64_t ClientOf(const asio::ip::address& address) {
     return prefix | std::uint64_t{1} << 63;
 }
 
-class Connection;
+/// Where writers take turns, a second one prepares while the first writes, and more would only wait. Every
+/// thread holds one connection at most, so that readers and writers together never wait for one.
+int WritersFor(const Storage::Capacity& capacity) {
+    return std::max(1,
+                    capacity.singleWriter ? std::min(2, capacity.connections / 2) : capacity.connections / 2);
+}
+
+int ReadersFor(const Storage::Capacity& capacity) {
+    return std::max(1, capacity.connections - WritersFor(capacity));
+}
+
+class ClientConnection;
 
 /// What the listener and its connections share.
 class Shared {
 public:
     Shared(const Database& database, const ServerLimits& limits, int maxConnections)
         : database(database),
-          readers(std::max(1, database.concurrency() / 2), kPatience),
-          writers(std::max(1, database.concurrency() - database.concurrency() / 2), kPatience),
+          readers(ReadersFor(database.capacity()), kPatience),
+          writers(WritersFor(database.capacity()), kPatience),
           budget(limits.bufferBytes),
           perAddress_(limits.perAddress),
           maxConnections_(maxConnections) {}
@@ -261,12 +272,12 @@ public:
         return std::nullopt;
     }
 
-    void Register(const std::shared_ptr<Connection>& connection) {
+    void Register(const std::shared_ptr<ClientConnection>& connection) {
         const std::lock_guard lock(mutex_);
         connections_.emplace(connection.get(), connection);
     }
 
-    void Leave(const Connection* connection, std::uint64_t client) {
+    void Leave(const ClientConnection* connection, std::uint64_t client) {
         {
             const std::lock_guard lock(mutex_);
             connections_.erase(connection);
@@ -276,8 +287,8 @@ public:
         left_.notify_all();
     }
 
-    std::vector<std::shared_ptr<Connection>> Open() {
-        std::vector<std::shared_ptr<Connection>> open;
+    std::vector<std::shared_ptr<ClientConnection>> Open() {
+        std::vector<std::shared_ptr<ClientConnection>> open;
         const std::lock_guard lock(mutex_);
         for (const auto& [key, connection] : connections_) {
             if (auto alive = connection.lock()) open.push_back(std::move(alive));
@@ -303,7 +314,7 @@ private:
     const int maxConnections_;
     std::mutex mutex_;
     std::condition_variable left_;
-    std::unordered_map<const Connection*, std::weak_ptr<Connection>> connections_;
+    std::unordered_map<const ClientConnection*, std::weak_ptr<ClientConnection>> connections_;
     std::unordered_map<std::uint64_t, int> clients_;
     int admitted_ = 0;
 };
@@ -415,19 +426,19 @@ private:
 /// One client's connection: it reads a request, has the storage answer it on a thread of the readers or
 /// the writers, writes the answer and waits for the next, each step with its own deadline. Its steps run
 /// one at a time, on its strand.
-class Connection final : public std::enable_shared_from_this<Connection> {
+class ClientConnection final : public std::enable_shared_from_this<ClientConnection> {
 public:
-    Connection(Shared& shared, tcp::socket socket, std::uint64_t client)
+    ClientConnection(Shared& shared, tcp::socket socket, std::uint64_t client)
         : shared_(shared), stream_(std::move(socket)), client_(client) {}
 
-    ~Connection() {
+    ~ClientConnection() {
         shared_.budget.Give(held_);
         shared_.Leave(this, client_);
     }
 
     void Start() {
         asio::dispatch(stream_.get_executor(),
-                       beast::bind_front_handler(&Connection::AwaitRequest, shared_from_this()));
+                       beast::bind_front_handler(&ClientConnection::AwaitRequest, shared_from_this()));
     }
 
     /// Closes the connection unless the storage has begun its request, which is answered first; `now`
@@ -452,8 +463,9 @@ private:
         // A connection that waits holds no more than it is about to read.
         buffer_.shrink_to_fit();
         stream_.expires_after(kIdleTime);
-        stream_.async_read_some(buffer_.prepare(kReadBytes),
-                                beast::bind_front_handler(&Connection::OnFirstBytes, shared_from_this()));
+        stream_.async_read_some(
+            buffer_.prepare(kReadBytes),
+            beast::bind_front_handler(&ClientConnection::OnFirstBytes, shared_from_this()));
     }
 
     void OnFirstBytes(beast::error_code error, std::size_t read) {
@@ -486,8 +498,9 @@ private:
         }
         if (parser_->is_header_done()) return OnHeader();
         stream_.expires_at(deadline_);
-        stream_.async_read_some(buffer_.prepare(kReadBytes),
-                                beast::bind_front_handler(&Connection::OnHeaderBytes, shared_from_this()));
+        stream_.async_read_some(
+            buffer_.prepare(kReadBytes),
+            beast::bind_front_handler(&ClientConnection::OnHeaderBytes, shared_from_this()));
     }
 
     void OnHeaderBytes(beast::error_code error, std::size_t read) {
@@ -508,7 +521,7 @@ private:
         proceed_ = {http::status::continue_, parser_->version};
         stream_.expires_at(deadline_);
         http::async_write(stream_, proceed_,
-                          beast::bind_front_handler(&Connection::OnProceedSent, shared_from_this()));
+                          beast::bind_front_handler(&ClientConnection::OnProceedSent, shared_from_this()));
     }
 
     void OnProceedSent(beast::error_code error, std::size_t) {
@@ -527,8 +540,9 @@ private:
             return Refuse(Refused::Malformed, http::status::bad_request, "the body is malformed");
         if (parser_->is_done()) return Handle();
         stream_.expires_at(deadline_);
-        stream_.async_read_some(buffer_.prepare(kReadBytes),
-                                beast::bind_front_handler(&Connection::OnBodyBytes, shared_from_this()));
+        stream_.async_read_some(
+            buffer_.prepare(kReadBytes),
+            beast::bind_front_handler(&ClientConnection::OnBodyBytes, shared_from_this()));
     }
 
     void OnBodyBytes(beast::error_code error, std::size_t read) {
@@ -577,7 +591,8 @@ private:
         return Write(shared_from_this(), std::move(credentials), std::move(request));
     }
 
-    static FairQueue::Job Write(std::shared_ptr<Connection> self, Credentials credentials, Request request) {
+    static FairQueue::Job Write(std::shared_ptr<ClientConnection> self, Credentials credentials,
+                                Request request) {
         return [self = std::move(self), credentials = std::move(credentials),
                 request = std::move(request)](bool inTime) mutable {
             if (!inTime) return Answered(std::move(self), {Status::Unavailable, kBusy});
@@ -588,7 +603,7 @@ private:
 
     /// Called on a storage thread: the answer goes back to the connection's own strand, which takes the last
     /// hold on the connection with it.
-    static void Answered(std::shared_ptr<Connection> self, Answer answer) {
+    static void Answered(std::shared_ptr<ClientConnection> self, Answer answer) {
         auto executor = self->stream_.get_executor();
         asio::post(executor, [self = std::move(self), answer = std::move(answer)]() mutable {
             self->OnAnswer(std::move(answer));
@@ -630,8 +645,9 @@ private:
         response_.keep_alive(keepOpen);
         response_.prepare_payload();
         stream_.expires_after(shared_.stopping ? kStopGrace : kAnswerTime);
-        http::async_write(stream_, response_,
-                          beast::bind_front_handler(&Connection::OnReplySent, shared_from_this(), keepOpen));
+        http::async_write(
+            stream_, response_,
+            beast::bind_front_handler(&ClientConnection::OnReplySent, shared_from_this(), keepOpen));
     }
 
     void OnReplySent(bool keepOpen, beast::error_code error, std::size_t) {
@@ -657,7 +673,7 @@ private:
         buffer_.consume(buffer_.size());
         stream_.async_read_some(
             buffer_.prepare(kReadBytes),
-            beast::bind_front_handler(&Connection::Drain, shared_from_this(), drained + read));
+            beast::bind_front_handler(&ClientConnection::Drain, shared_from_this(), drained + read));
     }
 
     Shared& shared_;
@@ -767,7 +783,7 @@ private:
                 shared_.tally.Count(*refused);
             } else {
                 socket.set_option(tcp::no_delay(true), error);
-                auto connection = std::make_shared<Connection>(shared_, std::move(socket), client);
+                auto connection = std::make_shared<ClientConnection>(shared_, std::move(socket), client);
                 shared_.Register(connection);
                 connection->Start();
             }
