@@ -39,7 +39,7 @@ struct SeasonOptions {
     std::vector<int> heroes;
 };
 
-void Serve(Storage& storage, const ServeOptions& options) {
+void Serve(const std::string& location, const ServeOptions& options) {
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -49,6 +49,7 @@ void Serve(Storage& storage, const ServeOptions& options) {
 
     // Standard output carries the one line below, which scripts wait for.
     spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
+    Storage storage(ServerBackendAt(location));
     const Database database(storage, {.testMode = options.testMode});
     const DaytimeServer daytime(SystemNow, options.host, options.daytimePort);
     const HttpServer http(database, options.host, options.port);
@@ -95,7 +96,8 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--test-mode", serve.testMode, "Accept test users, who prove nothing");
 
-    std::function<void(Storage&)> task = [&](Storage& storage) { Serve(storage, serve); };
+    // Serving, unless a command puts itself here.
+    std::function<void(Storage&)> task;
     const auto command = [&](const char* name, const char* help, std::function<void(Storage&)> run) {
         return app.add_subcommand(name, help)->callback([&task, run] { task = run; });
     };
@@ -133,8 +135,12 @@ int Run(int argc, char** argv) {
     replace->add_option("--heroes", season.heroes, "The two heroes of a legend season, by number");
 
     CLI11_PARSE(app, argc, argv);
-    Storage storage(BackendAt(location));
-    task(storage);
+    if (!task) {
+        Serve(location, serve);
+    } else {
+        Storage storage(BackendAt(location));
+        task(storage);
+    }
     return 0;
 }
 
