@@ -313,7 +313,8 @@ TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
     constexpr int kFloods = 8;
     constexpr std::size_t kFloodBytes = 64 << 20;
     const ScratchDatabase scratch(Store::Sqlite);
-    const ServerProcess server(scratch);
+    // All of them come from one address, as they would through a proxy.
+    const ServerProcess server(scratch, "--per-address 0");
 
     std::vector<std::unique_ptr<RawClient>> slow;
     for (int i = 0; i < kSlowClients; ++i) {

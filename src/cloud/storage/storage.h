@@ -56,6 +56,9 @@ public:
     /// A transaction in which nobody else changes anything.
     Lease WriteAll();
 
+    /// How many leases can be held at once; one more waits for one of them to end.
+    int maxConnections() const { return backend_.maxConnections; }
+
 private:
     friend class Lease;
 
