@@ -40,7 +40,7 @@ struct SeasonOptions {
     std::vector<int> heroes;
 };
 
-void Serve(Storage& storage, const ServeOptions& options) {
+void Serve(const std::string& location, const ServeOptions& options) {
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -50,6 +50,7 @@ void Serve(Storage& storage, const ServeOptions& options) {
 
     // Standard output carries the one line below, which scripts wait for.
     spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
+    Storage storage(ServerBackendAt(location));
     const Database database(storage, {.testMode = options.testMode});
     const DaytimeServer daytime(SystemNow, options.host, options.daytimePort);
     const HttpServer http(database, options.host, options.port, options.limits);
@@ -104,7 +105,8 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(1, 1 << 20))
         ->capture_default_str();
 
-    std::function<void(Storage&)> task = [&](Storage& storage) { Serve(storage, serve); };
+    // Serving, unless a command puts itself here.
+    std::function<void(Storage&)> task;
     const auto command = [&](const char* name, const char* help, std::function<void(Storage&)> run) {
         return app.add_subcommand(name, help)->callback([&task, run] { task = run; });
     };
@@ -143,8 +145,12 @@ int Run(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     serve.limits.bufferBytes = bufferMegabytes << 20;
-    Storage storage(BackendAt(location));
-    task(storage);
+    if (!task) {
+        Serve(location, serve);
+    } else {
+        Storage storage(BackendAt(location));
+        task(storage);
+    }
     return 0;
 }
 

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include "cloud/fixtures.h"
 #include "cloud/instant.h"
@@ -275,6 +277,18 @@ TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {
     const auto cloud = platform::MakeRemoteCloud(
         server.Url(), http, [] { return Player("anna"); }, 200ms);
     EXPECT_EQ(Await(cloud->Write("Backup/anna", "1")).status, Status::Unavailable);
+}
+
+TEST(Server, StartsByTakingOthersAccessAwayFromAnOldDatabase) {
+    const ScratchDatabase scratch(Store::Sqlite);
+    close(open(scratch.location().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+    ASSERT_EQ(chmod(scratch.location().c_str(), 0644), 0);
+    const ServerProcess server(scratch);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat status {};
+        ASSERT_EQ(stat((scratch.location() + suffix).c_str(), &status), 0) << suffix;
+        EXPECT_EQ(fmt::format("{:o}", status.st_mode & 0777), "600") << suffix;
+    }
 }
 
 TEST(Server, ReadsTheQueryAsAFormIsEncoded) {
