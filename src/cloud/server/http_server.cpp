@@ -188,8 +188,9 @@ public:
     void Log() {
         std::array<std::uint64_t, kRefusedKinds> counted{};
         for (std::size_t kind = 0; kind < kRefusedKinds; ++kind) counted[kind] = counts_[kind].exchange(0);
-        if (std::all_of(counted.begin(), counted.end(), [](std::uint64_t count) { return count == 0; }))
+        if (std::all_of(counted.begin(), counted.end(), [](std::uint64_t count) { return count == 0; })) {
             return;
+        }
         spdlog::warn(
             "refused in the last {} s: {} over an address's share, {} at the connection cap, {} malformed, "
             "{} too large, {} late, {} busy",
@@ -445,8 +446,9 @@ public:
     /// closes it whatever it does.
     void Stop(bool now) {
         asio::post(stream_.get_executor(), [self = shared_from_this(), now] {
-            if (now || (self->phase_ != Phase::Serving && self->phase_ != Phase::Answering))
+            if (now || (self->phase_ != Phase::Serving && self->phase_ != Phase::Answering)) {
                 self->stream_.close();
+            }
         });
     }
 
@@ -485,16 +487,14 @@ private:
             headerBytes_ += used;
             if (error == http::error::need_more || used == 0) break;
         }
-        if (error == http::error::header_limit)
-            return Refuse(Refused::TooLarge, http::status::request_header_fields_too_large,
-                          "the header is too large");
-        if (error && error != http::error::need_more)
-            return Refuse(Refused::Malformed, http::status::bad_request, "the request is malformed");
         // Counted whole: a header that comes a line at a time is as large as one that comes at once.
         const std::size_t unparsed = parser_->is_header_done() ? 0 : buffer_.size();
-        if (headerBytes_ + unparsed > kHeaderBytes) {
+        if (error == http::error::header_limit || headerBytes_ + unparsed > kHeaderBytes) {
             return Refuse(Refused::TooLarge, http::status::request_header_fields_too_large,
                           "the header is too large");
+        }
+        if (error && error != http::error::need_more) {
+            return Refuse(Refused::Malformed, http::status::bad_request, "the request is malformed");
         }
         if (parser_->is_header_done()) return OnHeader();
         stream_.expires_at(deadline_);
@@ -510,11 +510,13 @@ private:
     }
 
     void OnHeader() {
-        if (!parser_->HasPlainBody())
+        if (!parser_->HasPlainBody()) {
             return Refuse(Refused::Malformed, http::status::bad_request, kPlainOnly);
+        }
         const std::uint64_t length = *parser_->content_length();
-        if (length > kMaxBodyBytes)
+        if (length > kMaxBodyBytes) {
             return Refuse(Refused::TooLarge, http::status::payload_too_large, "the body is too large");
+        }
         if (!Hold(length)) return Refuse(Refused::Busy, http::status::service_unavailable, kBusy);
         if (!parser_->expectsContinue) return ReadBody();
 
@@ -536,8 +538,9 @@ private:
             buffer_.consume(used);
             if (error == http::error::need_more || used == 0) break;
         }
-        if (error && error != http::error::need_more)
+        if (error && error != http::error::need_more) {
             return Refuse(Refused::Malformed, http::status::bad_request, "the body is malformed");
+        }
         if (parser_->is_done()) return Handle();
         stream_.expires_at(deadline_);
         stream_.async_read_some(
@@ -567,8 +570,9 @@ private:
                          .body = std::move(parser_->body)};
         ReadQuery(query, wire);
         const auto operation = OperationNamed(*name);
-        if (!operation || *operation == Operation::Time)
+        if (!operation || *operation == Operation::Time) {
             return OnAnswer(Serve(shared_.database, *name, wire));
+        }
 
         Credentials credentials = FromAuthorization(wire.authorization);
         Request request = RequestOf(*operation, std::move(wire));
