@@ -785,6 +785,9 @@ private:
             const std::uint64_t client = ClientOf(remote.address());
             if (const auto refused = shared_.Admit(client)) {
                 shared_.tally.Count(*refused);
+                // Reset rather than closed in turn, so that a stranger who keeps coming back leaves nothing
+                // waiting here to time out.
+                socket.set_option(asio::socket_base::linger(true, 0), error);
             } else {
                 socket.set_option(tcp::no_delay(true), error);
                 auto connection = std::make_shared<ClientConnection>(shared_, std::move(socket), client);
