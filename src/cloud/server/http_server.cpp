@@ -184,22 +184,25 @@ public:
         counts_[static_cast<std::size_t>(kind)].fetch_add(1, std::memory_order_relaxed);
     }
 
-    /// What was counted since the last time, if anything.
+    /// What was counted since the last time, if anything. Called from one thread at a time.
     void Log() {
         std::array<std::uint64_t, kRefusedKinds> counted{};
         for (std::size_t kind = 0; kind < kRefusedKinds; ++kind) counted[kind] = counts_[kind].exchange(0);
+        const auto now = Steady::now();
+        const double seconds = std::chrono::duration<double>(now - std::exchange(since_, now)).count();
         if (std::all_of(counted.begin(), counted.end(), [](std::uint64_t count) { return count == 0; })) {
             return;
         }
         spdlog::warn(
-            "refused in the last {} s: {} over an address's share, {} at the connection cap, {} malformed, "
+            "refused in the last {:.0f} s: {} over an address's share, {} at the connection cap, {} "
+            "malformed, "
             "{} too large, {} late, {} busy",
-            std::chrono::seconds(kTallyPeriod).count(), counted[0], counted[1], counted[2], counted[3],
-            counted[4], counted[5]);
+            seconds, counted[0], counted[1], counted[2], counted[3], counted[4], counted[5]);
     }
 
 private:
     std::array<std::atomic<std::uint64_t>, kRefusedKinds> counts_{};
+    Steady::time_point since_ = Steady::now();
 };
 
 /// Bytes that the connections may hold of bodies and answers, all together.
