@@ -117,7 +117,8 @@ std::vector<std::pair<std::string, std::string>> RequestsOf(int number) {
 
 void CloudServerMixedLoad(benchmark::State& state) {
     const FilledCloud cloud(100'000);
-    const HttpServer server(cloud.database(), "127.0.0.1", 0);
+    // The players all come from one address here, as through a proxy.
+    const HttpServer server(cloud.database(), "127.0.0.1", 0, {.perAddress = 0});
     std::atomic<int> sent = 0;
     std::atomic<int> errors = 0;
 

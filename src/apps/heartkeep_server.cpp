@@ -28,6 +28,7 @@ struct ServeOptions {
     int port = 8480;
     int daytimePort = 8413;
     bool testMode = false;
+    ServerLimits limits;
 };
 
 /// What is left out is as in a first season.
@@ -39,7 +40,7 @@ struct SeasonOptions {
     std::vector<int> heroes;
 };
 
-void Serve(Storage& storage, const ServeOptions& options) {
+void Serve(const std::string& location, const ServeOptions& options) {
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -49,9 +50,10 @@ void Serve(Storage& storage, const ServeOptions& options) {
 
     // Standard output carries the one line below, which scripts wait for.
     spdlog::set_default_logger(spdlog::stderr_color_mt("server"));
+    Storage storage(ServerBackendAt(location));
     const Database database(storage, {.testMode = options.testMode});
     const DaytimeServer daytime(SystemNow, options.host, options.daytimePort);
-    const HttpServer http(database, options.host, options.port);
+    const HttpServer http(database, options.host, options.port, options.limits);
     fmt::print("serving http://{}:{} daytime {}{}\n", options.host, http.port(), daytime.port(),
                options.testMode ? " in test mode" : "");
     std::fflush(stdout);
@@ -94,8 +96,17 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(0, kMaxPort))
         ->capture_default_str();
     app.add_flag("--test-mode", serve.testMode, "Accept test users, who prove nothing");
+    app.add_option("--per-address", serve.limits.perAddress,
+                   "Connections that one address may hold open; 0 for no bound, behind a proxy")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    std::size_t bufferMegabytes = serve.limits.bufferBytes >> 20;
+    app.add_option("--buffers-mb", bufferMegabytes, "MiB that request bodies and answers may hold in all")
+        ->check(CLI::Range(1, 1 << 20))
+        ->capture_default_str();
 
-    std::function<void(Storage&)> task = [&](Storage& storage) { Serve(storage, serve); };
+    // Serving, unless a command puts itself here.
+    std::function<void(Storage&)> task;
     const auto command = [&](const char* name, const char* help, std::function<void(Storage&)> run) {
         return app.add_subcommand(name, help)->callback([&task, run] { task = run; });
     };
@@ -133,8 +144,13 @@ int Run(int argc, char** argv) {
     replace->add_option("--heroes", season.heroes, "The two heroes of a legend season, by number");
 
     CLI11_PARSE(app, argc, argv);
-    Storage storage(BackendAt(location));
-    task(storage);
+    serve.limits.bufferBytes = bufferMegabytes << 20;
+    if (!task) {
+        Serve(location, serve);
+    } else {
+        Storage storage(BackendAt(location));
+        task(storage);
+    }
     return 0;
 }
 

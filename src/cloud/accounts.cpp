@@ -31,13 +31,14 @@ std::string OpenAccount(Storage& storage, const std::string& player, const std::
 
 }  // namespace
 
-std::string ProveIdentity(Storage& storage, const Credentials& credentials, bool testMode) {
+std::string ProveIdentity(Storage& storage, const Credentials& credentials, bool testMode, bool mayOpen) {
     const bool plausible =
         credentials.secret.empty() ? testMode : credentials.secret.size() >= kMinSecretLength;
     if (!plausible || !IsPlayerId(credentials.id)) throw Refusal(Status::Unproven, "sign in first");
 
     const std::string proof = ProofOf(credentials);
     auto expected = storage.Read()->Get(kAccounts, credentials.id);
+    if (!expected && !mayOpen) throw AccountToOpen();
     if (!expected) expected = OpenAccount(storage, credentials.id, proof);
     if (!SameHash(*expected, proof)) throw Refusal(Status::Unproven, "the secret is not this account's");
     return credentials.id;

@@ -13,7 +13,12 @@ class Storage;
 /// Returns the id once the credentials have proven it, and refuses them otherwise. The first secret seen
 /// with an id opens its account; only its hash is kept. An id without a secret is a test user: accepted
 /// in test mode alone, and never in place of a real account.
-std::string ProveIdentity(Storage& storage, const Credentials& credentials, bool testMode);
+/// Where it may not open an account, it throws `AccountToOpen` instead of opening one.
+std::string ProveIdentity(Storage& storage, const Credentials& credentials, bool testMode,
+                          bool mayOpen = true);
+
+/// Not an error: the request needs a writer, for the account that it would open.
+struct AccountToOpen {};
 
 bool IsBanned(Rows& rows, const std::string& player);
 bool IsAdministrator(Rows& rows, const std::string& player);

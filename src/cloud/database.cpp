@@ -28,8 +28,30 @@ std::string Join(const std::vector<Record>& records) {
 Database::Database(Storage& storage, Options options) : storage_(storage), options_(std::move(options)) {}
 
 Answer Database::Handle(const Credentials& credentials, const Request& request) const {
+    return Handled(credentials, request, /*mayOpen=*/true);
+}
+
+bool Database::Reads(Operation operation) {
+    return operation == Operation::SignIn || operation == Operation::Time || operation == Operation::Read ||
+           operation == Operation::Rank;
+}
+
+std::optional<Answer> Database::HandleReading(const Credentials& credentials, const Request& request) const {
+    if (!Reads(request.operation)) return std::nullopt;
     try {
-        return {Status::Ok, Dispatch(credentials, request)};
+        return Handled(credentials, request, /*mayOpen=*/false);
+    } catch (const AccountToOpen&) {
+        return std::nullopt;
+    }
+}
+
+Storage::Capacity Database::capacity() const {
+    return storage_.capacity();
+}
+
+Answer Database::Handled(const Credentials& credentials, const Request& request, bool mayOpen) const {
+    try {
+        return {Status::Ok, Dispatch(credentials, request, mayOpen)};
     } catch (const Refusal& refusal) {
         return {refusal.status(), refusal.what()};
     } catch (const std::exception& failure) {
@@ -37,12 +59,12 @@ Answer Database::Handle(const Credentials& credentials, const Request& request) 
     }
 }
 
-std::string Database::Dispatch(const Credentials& credentials, const Request& request) const {
+std::string Database::Dispatch(const Credentials& credentials, const Request& request, bool mayOpen) const {
     switch (request.operation) {
-        case Operation::SignIn: return SignIn(credentials);
+        case Operation::SignIn: return SignIn(credentials, mayOpen);
         case Operation::Time: return Json(FormatInstant(options_.clock())).dump();
-        case Operation::Read: return Read(credentials, request);
-        case Operation::Rank: return Rank(credentials, request);
+        case Operation::Read: return Read(credentials, request, mayOpen);
+        case Operation::Rank: return Rank(credentials, request, mayOpen);
         case Operation::Write:
         case Operation::Remove:
         case Operation::Swap: return Change(credentials, request);
@@ -51,15 +73,15 @@ std::string Database::Dispatch(const Credentials& credentials, const Request& re
     throw Refusal(Status::Invalid, "there is no such operation");
 }
 
-std::string Database::SignIn(const Credentials& credentials) const {
-    const std::string player = Prove(credentials);
+std::string Database::SignIn(const Credentials& credentials, bool mayOpen) const {
+    const std::string player = Prove(credentials, mayOpen);
     return Json{{"administrator", IsAdministrator(*storage_.Read(), player)}}.dump();
 }
 
-std::string Database::Read(const Credentials& credentials, const Request& request) const {
+std::string Database::Read(const Credentials& credentials, const Request& request, bool mayOpen) const {
     const Location location = Locate(request.path);
     const Action action = location.IsCollection() ? Action::List : Action::Read;
-    const std::string player = IsPublic(location.area, action) ? std::string() : Prove(credentials);
+    const std::string player = IsPublic(location.area, action) ? std::string() : Prove(credentials, mayOpen);
 
     Lease rows = storage_.Read();
     CheckAccess(*rows, player, location, action);
@@ -68,9 +90,9 @@ std::string Database::Read(const Credentials& credentials, const Request& reques
     return ValueAt(LoadRecord(*rows, location), location.inner).dump();
 }
 
-std::string Database::Rank(const Credentials& credentials, const Request& request) const {
+std::string Database::Rank(const Credentials& credentials, const Request& request, bool mayOpen) const {
     const Location location = Locate(request.path);
-    const std::string player = Prove(credentials);
+    const std::string player = Prove(credentials, mayOpen);
 
     Lease rows = storage_.Read();
     CheckAccess(*rows, player, location, Action::Rank);
@@ -120,8 +142,8 @@ std::string Database::RollOver(const Credentials& credentials, const Request& re
     return kNothing;
 }
 
-std::string Database::Prove(const Credentials& credentials) const {
-    return ProveIdentity(storage_, credentials, options_.testMode);
+std::string Database::Prove(const Credentials& credentials, bool mayOpen) const {
+    return ProveIdentity(storage_, credentials, options_.testMode, mayOpen);
 }
 
 }  // namespace hk::cloud

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using enum Operation;
 using std::chrono::days;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -348,6 +351,98 @@ TEST(SqliteStorage, CreatesTheFileAndItsCompanionsForTheOwnerAloneAndLeavesAnOld
         EXPECT_EQ(modeOf(old), "640");
     }
     umask(umaskBefore);
+}
+
+/// What is logged while this lives, the messages alone.
+class CapturedLog {
+public:
+    CapturedLog() {
+        sink_->set_pattern("%v");
+        spdlog::set_default_logger(std::make_shared<spdlog::logger>("captured", sink_));
+    }
+    ~CapturedLog() { spdlog::set_default_logger(previous_); }
+
+    std::vector<std::string> Lines() const { return sink_->last_formatted(); }
+
+private:
+    std::shared_ptr<spdlog::logger> previous_ = spdlog::default_logger();
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ =
+        std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+};
+
+const std::vector<std::string> kDatabaseFiles = {"cloud.sqlite", "cloud.sqlite-wal", "cloud.sqlite-shm"};
+
+/// The modes of a database's files, "" for one that is not there.
+std::vector<std::string> ModesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> modes;
+    for (const std::string& name : kDatabaseFiles) {
+        struct stat status {};
+        const bool there = stat((folder / name).c_str(), &status) == 0;
+        modes.push_back(there ? fmt::format("{:o}", status.st_mode & 0777) : "");
+    }
+    return modes;
+}
+
+/// Makes a database's files with these modes, none for "", and gives them to `owner`. The companions are
+/// not empty, as SQLite itself gives an empty one the mode of the file.
+void MakeFiles(const std::filesystem::path& folder, const std::vector<std::string>& modes, uid_t owner) {
+    for (std::size_t index = 0; index < modes.size(); ++index) {
+        if (modes[index].empty()) continue;
+        const auto path = folder / kDatabaseFiles[index];
+        const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (index > 0) {
+            ASSERT_EQ(write(made, "x", 1), 1);
+        }
+        close(made);
+        ASSERT_EQ(chmod(path.c_str(), std::stoi(modes[index], nullptr, 8)), 0);
+        ASSERT_EQ(chown(path.c_str(), owner, getegid()), 0) << path;
+    }
+}
+
+/// The names of the files that the log speaks of, each of its lines beginning with one.
+std::vector<std::string> NamesIn(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        names.push_back(std::filesystem::path(line.substr(0, line.find(' '))).filename());
+    }
+    return names;
+}
+
+TEST(SqliteStorage, ForAServerTakesOthersAccessAwayFromAnOldFileAndItsCompanionsAndSaysWhich) {
+    struct Case {
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {{"644", "644", "644"}, {"600", "600", "600"}, kDatabaseFiles},
+        {{"600", "600", "600"}, {"600", "600", "600"}, {}},
+        // SQLite makes the journal afresh, with the file's mode as it now is.
+        {{"640", "", "604"}, {"600", "600", "600"}, {"cloud.sqlite", "cloud.sqlite-shm"}},
+        {{"600", "644", "640"}, {"600", "600", "600"}, {"cloud.sqlite-wal", "cloud.sqlite-shm"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(test.before, " ")));
+        const TempFolder folder;
+        MakeFiles(folder.path(), test.before, geteuid());
+        const CapturedLog log;
+        Storage storage(ServerBackendAt(folder.path() / "cloud.sqlite"));
+        EXPECT_TRUE(Database(storage, {}).Handle(Player("anna"), {Write, "Backup/anna", "7"}).Succeeded());
+        EXPECT_EQ(ModesIn(folder.path()), test.after);
+        EXPECT_EQ(NamesIn(log.Lines()), test.logged);
+    }
+}
+
+TEST(SqliteStorage, ForAServerLeavesFilesThatAnotherUserOwnsAndWarnsOfThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const uid_t nobody = 65534;
+    const TempFolder folder;
+    MakeFiles(folder.path(), {"644", "600", "640"}, nobody);
+    const CapturedLog log;
+    ServerBackendAt(folder.path() / "cloud.sqlite");
+    EXPECT_EQ(ModesIn(folder.path()), (std::vector<std::string>{"644", "600", "640"}));
+    EXPECT_EQ(NamesIn(log.Lines()), (std::vector<std::string>{"cloud.sqlite", "cloud.sqlite-shm"}));
+    EXPECT_THAT(log.Lines(), Each(HasSubstr("another user")));
 }
 
 TEST(PostgresStorage, FailsWhileTheDatabaseIsDownAndRecoversAfterwards) {

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "cloud/fixtures.h"
@@ -332,6 +334,18 @@ TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {
     EXPECT_EQ(Await(cloud->Write("Backup/anna", "1")).status, Status::Unavailable);
 }
 
+TEST(Server, StartsByTakingOthersAccessAwayFromAnOldDatabase) {
+    const ScratchDatabase scratch(Store::Sqlite);
+    close(open(scratch.location().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+    ASSERT_EQ(chmod(scratch.location().c_str(), 0644), 0);
+    const ServerProcess server(scratch);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat status {};
+        ASSERT_EQ(stat((scratch.location() + suffix).c_str(), &status), 0) << suffix;
+        EXPECT_EQ(fmt::format("{:o}", status.st_mode & 0777), "600") << suffix;
+    }
+}
+
 TEST(Server, ReadsTheQueryAsAFormIsEncoded) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"path=Backup/anna&limit=50", "Backup/anna", "50"},
@@ -354,7 +368,8 @@ TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
     constexpr int kFloods = 8;
     constexpr std::size_t kFloodBytes = 64 << 20;
     const ScratchDatabase scratch(Store::Sqlite);
-    const ServerProcess server(scratch);
+    // All of them come from one address, as they would through a proxy.
+    const ServerProcess server(scratch, "--per-address 0");
 
     std::vector<LoopbackClient> slow;
     for (int i = 0; i < kSlowClients; ++i) {

@@ -25,16 +25,24 @@ std::string Describe(Storage& storage, const std::string& collection, const std:
                        storage.Read()->Get(collection, key).value_or("not set"));
 }
 
+bool IsPostgresUrl(const std::string& location) {
+    return location.starts_with("postgres://") || location.starts_with("postgresql://");
+}
+
 }  // namespace
 
 Backend BackendAt(const std::string& location) {
-    if (location.starts_with("postgres://") || location.starts_with("postgresql://")) {
-        return PostgresBackend(location);
-    }
+    if (IsPostgresUrl(location)) return PostgresBackend(location);
     if (location.empty() || location.find("://") != std::string::npos) {
         throw StorageError("the database is a file name or a postgresql:// URL");
     }
     return SqliteBackend(std::filesystem::absolute(location));
+}
+
+Backend ServerBackendAt(const std::string& location) {
+    Backend backend = BackendAt(location);
+    if (!IsPostgresUrl(location)) KeepToOwner(std::filesystem::absolute(location));
+    return backend;
 }
 
 void SwitchTournaments(Storage& storage, bool on) {

@@ -13,6 +13,10 @@ class Storage;
 /// PostgreSQL for a postgres:// or postgresql:// URL; anything else but a URL names an SQLite file.
 Backend BackendAt(const std::string& location);
 
+/// As BackendAt, for a server: an SQLite file and its companions are first made their owner's alone, as by
+/// KeepToOwner.
+Backend ServerBackendAt(const std::string& location);
+
 void SwitchTournaments(Storage& storage, bool on);
 
 /// Refuses what is not two to four numbers joined by dots.

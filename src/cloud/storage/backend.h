@@ -48,6 +48,12 @@ struct Backend {
 };
 
 Backend SqliteBackend(const std::filesystem::path& file);
+
+/// For a server, whose file holds every player's backup and every account's hash: takes group and other
+/// access away from the file and from its `-wal` and `-shm`, as a new file has none, and logs each one it
+/// changed. A file that another user owns is left as it is, with a warning.
+void KeepToOwner(const std::filesystem::path& file);
+
 Backend PostgresBackend(const std::string& url);
 
 }  // namespace hk::cloud

@@ -1,7 +1,11 @@
+#include <cerrno>
+#include <cstring>
 #include <unordered_map>
 
 #include <fcntl.h>
+#include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cloud/storage/backend.h"
@@ -16,6 +20,9 @@ constexpr int kBusyMilliseconds = 5000;
 
 /// The records hold every player's backup, and the accounts their hashes.
 constexpr mode_t kOwnerOnly = 0600;
+
+/// What a file lets its group and everyone else do.
+constexpr mode_t kOthersAccess = 077;
 
 /// SQLite would create the file readable by everyone. An empty file is an empty database to it, and it
 /// gives its journal and shared memory the mode of the file. A file that is there already keeps its mode.
@@ -106,6 +113,28 @@ private:
 Backend SqliteBackend(const std::filesystem::path& file) {
     return {[file] { return std::make_unique<SqliteConnection>(file); }, kMaxConnections,
             /*singleWriter=*/true};
+}
+
+void KeepToOwner(const std::filesystem::path& file) {
+    // SQLite follows a link to the file, and keeps the companions beside the file itself.
+    std::error_code missing;
+    const std::filesystem::path real = std::filesystem::canonical(file, missing);
+    if (missing) return;  // so it will be made for its owner alone
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = real.string() + suffix;
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0 || (status.st_mode & kOthersAccess) == 0) continue;
+        const mode_t mode = status.st_mode & 07777;
+        const mode_t owners = mode & ~kOthersAccess;
+        if (status.st_uid != geteuid()) {
+            spdlog::warn("{} belongs to another user, so it stays open to others ({:o})", path, mode);
+        } else if (chmod(path.c_str(), owners) != 0) {
+            spdlog::warn("{} stays open to others ({:o}): {}", path, mode, std::strerror(errno));
+        } else {
+            spdlog::warn("{} was open to others ({:o}); now only its owner has access ({:o})", path, mode,
+                         owners);
+        }
+    }
 }
 
 }  // namespace hk::cloud

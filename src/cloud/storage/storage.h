@@ -56,6 +56,14 @@ public:
     /// A transaction in which nobody else changes anything.
     Lease WriteAll();
 
+    /// How many leases can be held at once (one more waits for one of them to end), and whether writers
+    /// take their turns one at a time.
+    struct Capacity {
+        int connections = 1;
+        bool singleWriter = false;
+    };
+    Capacity capacity() const { return {backend_.maxConnections, backend_.singleWriter}; }
+
 private:
     friend class Lease;
 
