@@ -251,12 +251,13 @@ TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
     };
 
     std::atomic<int> written = 0;
+    std::atomic<bool> over = false;
     std::vector<std::jthread> writers;
     for (int writer = 0; writer < kWriters; ++writer) {
-        writers.emplace_back([&, writer](std::stop_token stop) {
+        writers.emplace_back([&, writer] {
             LoopbackClient client(server.port, 2 + writer % kAddresses);
             for (const auto until = std::chrono::steady_clock::now() + 20s;
-                 !stop.stop_requested() && std::chrono::steady_clock::now() < until;) {
+                 !over && std::chrono::steady_clock::now() < until;) {
                 if (client.HungUp()) client = LoopbackClient(server.port, 2 + writer % kAddresses);
                 if (client.Send(backupOf(writer)) && client.ReadAnswer(5s).starts_with("HTTP/1.1 200 ")) {
                     ++written;
@@ -278,6 +279,7 @@ TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
     EXPECT_EQ(answered, 2 * kReads);
     EXPECT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "1")).Succeeded())
         << "in the game's time";
+    over = true;
     writers.clear();
     EXPECT_GT(written, 0);
 
