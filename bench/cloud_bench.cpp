@@ -268,12 +268,15 @@ private:
 
     void WriteBackups(int address, int number) {
         static const std::string backup = '"' + std::string(kMaxBodyBytes - 1024, 'b') + '"';
-        const std::string request = RequestFor("write?path=Backup/" + Player(kPlayers + number).id,
-                                               ToAuthorization(Player(kPlayers + number)), backup);
+        const Credentials writer = Player(kPlayers + number);
+        const std::string head =
+            RequestHead("write?path=Backup/" + writer.id, ToAuthorization(writer), backup.size());
         LoopbackClient client(port_, address);
         while (!over_) {
             if (client.HungUp()) client = LoopbackClient(port_, address);
-            if (!Send(client, request) || client.ReadAnswer(10s).empty()) std::this_thread::sleep_for(10ms);
+            if (!Send(client, head) || !Send(client, backup) || client.ReadAnswer(10s).empty()) {
+                std::this_thread::sleep_for(10ms);
+            }
         }
     }
 

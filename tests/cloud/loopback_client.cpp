@@ -93,10 +93,14 @@ void LoopbackClient::Listen(std::chrono::milliseconds patience) {
 }
 
 std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body) {
+    return RequestHead(target, authorization, body.size()).append(body);
+}
+
+std::string RequestHead(std::string_view target, std::string_view authorization, std::size_t bodyBytes) {
     return fmt::format(
         "POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\nContent-Type: {}\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        target, authorization, kJsonType, body.size(), body);
+        "Content-Length: {}\r\n\r\n",
+        target, authorization, kJsonType, bodyBytes);
 }
 
 void AllowOpenFiles(int wanted) {

@@ -47,6 +47,9 @@ private:
 /// A request for `/v1/TARGET` as the game sends it, on a connection that stays open.
 std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body);
 
+/// What comes before a body of that length, for a body that many requests share.
+std::string RequestHead(std::string_view target, std::string_view authorization, std::size_t bodyBytes);
+
 /// Raises this process's soft limit on open files to `wanted`, or as near as the hard limit lets it.
 void AllowOpenFiles(int wanted);
 
