@@ -559,6 +559,11 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
     };
     watchUntil(std::chrono::steady_clock::now() + 20s, [&] { return sending == 0; });
     senders.clear();
+    // What the bodies hold leaves room for the answers that others wait for.
+    platform::Http http;
+    const auto anna = platform::MakeRemoteCloud(
+        server.Url(), http, [] { return Player("anna"); }, kPrompt);
+    EXPECT_TRUE(Await(anna->Read("Backup/anna")).Succeeded());
     // The refused connections linger for a moment before they close.
     watchUntil(std::chrono::steady_clock::now() + 1500ms, [] { return false; });
 

@@ -73,9 +73,10 @@ constexpr std::size_t kReadBytes = 8 * 1024;
 constexpr std::size_t kBufferBytes = kHeaderBytes + 2 * kReadBytes;
 
 /// Before a refused connection is closed, what the client still sends is read and dropped for a while, so
-/// that the refusal is not lost to a reset.
+/// that the refusal is not lost to a reset: as much as an honest client may be sending, the largest request,
+/// and no more, since what strangers send to be refused costs the threads that serve everyone.
 constexpr auto kLingerTime = std::chrono::seconds(1);
-constexpr std::size_t kLingerBytes = 1024 * 1024;
+constexpr std::size_t kLingerBytes = kHeaderBytes + kMaxBodyBytes;
 
 /// Keeps the listener from spinning while the process is out of files.
 constexpr auto kPauseAfterFailure = std::chrono::milliseconds(50);
@@ -205,23 +206,35 @@ private:
     Steady::time_point since_ = Steady::now();
 };
 
-/// Bytes that the connections may hold of bodies and answers, all together.
+/// Bytes that the connections may hold of bodies and answers, all together. Bodies may fill only part of
+/// it, since the answers are what lets the held requests end: a crowd that sends bodies slowly would
+/// otherwise leave no room for anybody's answer.
 class Budget {
 public:
-    explicit Budget(std::size_t bytes) : left_(bytes) {}
+    enum class Use { Body, Answer };
 
-    bool Take(std::size_t bytes) {
-        std::size_t left = left_.load();
-        do {
-            if (left < bytes) return false;
-        } while (!left_.compare_exchange_weak(left, left - bytes));
+    explicit Budget(std::size_t bytes) : bytes_(bytes), bodyBytes_(bytes - bytes / 4) {}
+
+    bool Take(Use use, std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        if (used_ + bytes > bytes_ || (use == Use::Body && bodies_ + bytes > bodyBytes_)) return false;
+        used_ += bytes;
+        if (use == Use::Body) bodies_ += bytes;
         return true;
     }
 
-    void Give(std::size_t bytes) { left_ += bytes; }
+    void Give(Use use, std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        used_ -= bytes;
+        if (use == Use::Body) bodies_ -= bytes;
+    }
 
 private:
-    std::atomic<std::size_t> left_;
+    const std::size_t bytes_;
+    const std::size_t bodyBytes_;
+    std::mutex mutex_;
+    std::size_t used_ = 0;
+    std::size_t bodies_ = 0;
 };
 
 /// Who a client is, for its share: an IPv4 address, or the /64 that a host on IPv6 is usually given whole.
@@ -436,7 +449,7 @@ public:
         : shared_(shared), stream_(std::move(socket)), client_(client) {}
 
     ~ClientConnection() {
-        shared_.budget.Give(held_);
+        Release();
         shared_.Leave(this, client_);
     }
 
@@ -520,7 +533,9 @@ private:
         if (length > kMaxBodyBytes) {
             return Refuse(Refused::TooLarge, http::status::payload_too_large, "the body is too large");
         }
-        if (!Hold(length)) return Refuse(Refused::Busy, http::status::service_unavailable, kBusy);
+        if (!Hold(Budget::Use::Body, length)) {
+            return Refuse(Refused::Busy, http::status::service_unavailable, kBusy);
+        }
         if (!parser_->expectsContinue) return ReadBody();
 
         proceed_ = {http::status::continue_, parser_->version};
@@ -619,9 +634,8 @@ private:
 
     void OnAnswer(Answer answer) {
         // The body has gone with the request; the answer takes its place in the budget, if it fits.
-        shared_.budget.Give(std::exchange(held_, 0));
         if (answer.status == Status::Unavailable && answer.text == kBusy) shared_.tally.Count(Refused::Busy);
-        if (!Hold(answer.text.size())) {
+        if (!Hold(Budget::Use::Answer, answer.text.size())) {
             shared_.tally.Count(Refused::Busy);
             answer = {Status::Unavailable, kBusy};
         }
@@ -629,11 +643,16 @@ private:
         Reply(static_cast<http::status>(answer.status), std::move(answer.text), type, true);
     }
 
-    bool Hold(std::size_t bytes) {
-        if (!shared_.budget.Take(bytes)) return false;
-        held_ += bytes;
+    /// In place of what the connection held before.
+    bool Hold(Budget::Use use, std::size_t bytes) {
+        Release();
+        if (!shared_.budget.Take(use, bytes)) return false;
+        held_ = bytes;
+        heldFor_ = use;
         return true;
     }
+
+    void Release() { shared_.budget.Give(heldFor_, std::exchange(held_, 0)); }
 
     /// A connection whose request could not be read whole is closed after the answer, since what follows
     /// cannot be told apart from the next request.
@@ -659,7 +678,7 @@ private:
 
     void OnReplySent(bool keepOpen, beast::error_code error, std::size_t) {
         response_ = {};
-        shared_.budget.Give(std::exchange(held_, 0));
+        Release();
         if (error) return Abandon(error);
         if (keepOpen) return AwaitRequest();
         HangUp();
@@ -689,8 +708,9 @@ private:
     beast::flat_buffer buffer_{kBufferBytes};
     std::optional<RequestParser> parser_;
     std::size_t headerBytes_ = 0;
-    /// What this connection holds of the budget.
+    /// What this connection holds of the budget, and for what.
     std::size_t held_ = 0;
+    Budget::Use heldFor_ = Budget::Use::Body;
     http::response<http::empty_body> proceed_;
     http::response<http::string_body> response_;
     Steady::time_point deadline_;
