@@ -450,6 +450,41 @@ TEST(Server, HeaderLinesWithoutEndAreRefusedAndCostLittleMemory) {
     EXPECT_LT(most - before, kMostGrown) << "grew by " << (most - before) / (1 << 20) << " MB";
 }
 
+TEST(Server, MeasuresAHeaderWholeHoweverItIsCut) {
+    struct Shape {
+        std::string name;
+        std::string head;
+        std::size_t piece;  ///< Sent this many bytes at a time, or all at once.
+        std::string status;
+    };
+    const auto lines = [](int count, std::size_t valueBytes) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "X: " + std::string(valueBytes, 'a') + "\r\n";
+        return lines;
+    };
+    const std::string longTarget =
+        "POST /v1/read?path=Version&x=" + std::string(16 * 1024, 'a') + " HTTP/1.1\r\n";
+    const Shape shapes[] = {
+        {"63 tiny fields", kReadLine + lines(63, 1), 0, "200"},
+        {"64 tiny fields", kReadLine + lines(64, 1), 0, "431"},
+        {"15 KiB of fields in pieces", kReadLine + lines(10, 1500), 100, "200"},
+        {"one 16 KiB field at once", kReadLine + lines(1, 16 * 1024), 0, "431"},
+        {"one 16 KiB field in pieces", kReadLine + lines(1, 16 * 1024), 100, "431"},
+        {"a 16 KiB request line in pieces", longTarget, 100, "431"},
+    };
+    const ScratchDatabase scratch(Store::Sqlite);
+    const ServerProcess server(scratch);
+    for (const Shape& shape : shapes) {
+        LoopbackClient client(server.port, 2);
+        const std::string request = shape.head + "Content-Length: 0\r\n\r\n";
+        const std::size_t piece = shape.piece > 0 ? shape.piece : request.size();
+        for (std::size_t at = 0; at < request.size() && client.Send(request.substr(at, piece)); at += piece) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_THAT(client.ReadAnswer(2s), StartsWith("HTTP/1.1 " + shape.status + " ")) << shape.name;
+    }
+}
+
 TEST(Server, OneAddressGetsAShareOfTheConnectionsUnlessToldOtherwise) {
     constexpr int kCrowd = 2 * kShare;
     const ScratchDatabase scratch(Store::Sqlite);
