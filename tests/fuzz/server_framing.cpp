@@ -175,12 +175,14 @@ std::string Exchange(int port, std::string_view input) {
     const hk::platform::FileDescriptor socket(::socket(AF_INET, SOCK_STREAM, 0));
     const sockaddr_in server{
         .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    // Loopback runs out of ports for a moment while the other programs on this machine hold many.
     awaitThat([&] {
         if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0)
             return true;
-        Check(errno == EADDRNOTAVAIL, "the server takes a connection");
-        return false;
+        // The fuzzer's timer interrupts a connection that is being made, which goes on; loopback runs out of
+        // ports for a moment while the other programs on this machine hold many.
+        Check(errno == EINTR || errno == EALREADY || errno == EISCONN || errno == EADDRNOTAVAIL,
+              "the server takes a connection");
+        return errno == EISCONN;
     });
     sockaddr_in client{};
     socklen_t size = sizeof client;
