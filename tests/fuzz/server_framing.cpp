@@ -40,6 +40,10 @@ using hk::fuzz::Check;
 /// so none of the server's own deadlines comes near.
 constexpr auto kPatience = std::chrono::seconds(8);
 
+/// What the server may hold of bodies and answers: a declared length within the limit on bodies can overrun
+/// it, and so be refused as busy, while every body that the fuzzer sends fits.
+constexpr std::size_t kBuffers = 32 * 1024;
+
 /// Counts the transactions that reach the disk.
 class CountedConnection final : public hk::cloud::Connection {
 public:
@@ -254,7 +258,7 @@ private:
     Storage storage_;
     std::unique_ptr<hk::cloud::Connection> cleaner_;
     Database database_{storage_, {.clock = &Now, .testMode = true}};
-    HttpServer server_{database_, "127.0.0.1", 0, {.perAddress = 0}};
+    HttpServer server_{database_, "127.0.0.1", 0, {.perAddress = 0, .bufferBytes = kBuffers}};
 };
 
 }  // namespace
