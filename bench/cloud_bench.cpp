@@ -5,23 +5,20 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "cloud/database.h"
+#include "cloud/loopback_client.h"
 #include "cloud/records.h"
 #include "cloud/seasons.h"
 #include "cloud/server/http_server.h"
 #include "cloud/server/operator.h"
 #include "cloud/storage/storage.h"
-#include "platform/file_descriptor.h"
 
 namespace hk::cloud {
 namespace {
@@ -150,109 +147,236 @@ BENCHMARK(CloudServerMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::k
 
 using namespace std::chrono_literals;
 
-/// A connection to the server that does not wait for it to listen or to answer.
-platform::FileDescriptor ConnectTo(int port) {
-    platform::FileDescriptor connection(socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    connect(connection.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return connection;
-}
+/// The attacks that a player is measured under.
+enum class Attack {
+    /// 300 clients on 10 addresses that send their headers a byte every 2 seconds and connect again when cut
+    /// off, and 8 on 8 more that send 100 MB of header lines each.
+    TrickleAndFlood,
+    /// 300 clients on 30 addresses that send tiny header lines without end.
+    TinyHeaders,
+    /// 4,200 clients on one address that trickle as above.
+    OneAddress,
+    /// 320 clients on 16 addresses that back up 256 KiB, again and again.
+    Writers,
+    /// 3,000 clients on 60 addresses that each send a 256 KiB body but its last byte.
+    HalfBodies,
+};
 
-bool SendTo(const platform::FileDescriptor& connection, std::string_view bytes) {
-    return send(connection.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-           static_cast<ssize_t>(bytes.size());
-}
+const char* const kAttackNames[] = {"trickle_and_flood", "tiny_headers", "one_address", "writers",
+                                    "half_bodies"};
 
-std::int64_t ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
-    }
-    return 0;
-}
+const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
 
-/// Clients that mean harm, for as long as this lives: 300 that send their headers a byte every 2 seconds and
-/// connect again when cut off, and 8 that send 100 MB of header lines each.
+/// Clients that mean harm, for as long as this lives. Each client's address is 127.0.0.2 or above, so that
+/// the player on 127.0.0.1 has one to itself.
 class Siege {
 public:
-    static constexpr int kSlowClients = 300;
     static constexpr int kFloods = 8;
     static constexpr std::int64_t kFloodBytes = 100 << 20;
+    static constexpr int kWriters = 320;
+    static constexpr int kWriterAddresses = 16;
+    static constexpr int kHalfBodies = 3'000;
+    static constexpr int kHalfBodyAddresses = 60;
 
-    explicit Siege(int port) {
-        threads_.emplace_back([this, port] { Trickle(port); });
-        for (int i = 0; i < kFloods; ++i) threads_.emplace_back([this, port] { Flood(port); });
+    Siege(Attack attack, int port) : port_(port) {
+        switch (attack) {
+            case Attack::TrickleAndFlood:
+                Start([this] { Trickle(300, 10); });
+                for (int i = 0; i < kFloods; ++i) Start([this, i] { Flood(12 + i); });
+                break;
+            case Attack::TinyHeaders: Start([this] { SendTinyLines(300, 30); }); break;
+            case Attack::OneAddress: Start([this] { Trickle(4'200, 1); }); break;
+            case Attack::Writers:
+                for (int i = 0; i < kWriters; ++i)
+                    Start([this, i] { WriteBackups(2 + i % kWriterAddresses, i); });
+                break;
+            case Attack::HalfBodies:
+                for (int i = 0; i < kHalfBodyAddresses; ++i) {
+                    Start([this, i] { SendHalfBodies(2 + i, kHalfBodies / kHalfBodyAddresses); });
+                }
+                break;
+        }
     }
 
     ~Siege() { over_ = true; }
 
-    std::int64_t flooded() const { return flooded_; }
+    std::int64_t sent() const { return sent_; }
 
 private:
-    void Trickle(int port) {
-        std::vector<platform::FileDescriptor> slow;
-        for (int i = 0; i < kSlowClients; ++i) slow.push_back(ConnectTo(port));
-        while (!over_) {
-            for (auto& connection : slow) {
-                if (SendTo(connection, "X")) continue;
-                connection = ConnectTo(port);
-                SendTo(connection, "POST /v1/read?path=Version HTTP/1.1\r\n");
+    static constexpr auto kRound = 100ms;
+    static constexpr int kRoundsPerByte = 20;
+    static constexpr int kTinyLinesPerSend = 50;
+
+    template <typename Task>
+    void Start(Task task) {
+        threads_.emplace_back(std::move(task));
+    }
+
+    bool Send(LoopbackClient& client, std::string_view bytes) {
+        if (!client.Send(bytes)) return false;
+        sent_ += static_cast<std::int64_t>(bytes.size());
+        return true;
+    }
+
+    /// Every round, a client that was cut off connects again at once; a byte now and then keeps each open.
+    void Trickle(int clients, int addresses) {
+        std::vector<LoopbackClient> slow;
+        for (int round = 0; !over_; ++round) {
+            for (int i = 0; i < clients && !over_; ++i) {
+                const bool open = i < static_cast<int>(slow.size()) && !slow[i].HungUp();
+                if (open && round % kRoundsPerByte == 0) Send(slow[i], "X");
+                if (open) continue;
+                if (i == static_cast<int>(slow.size()))
+                    slow.emplace_back(port_, 2 + i % addresses);
+                else
+                    slow[i] = LoopbackClient(port_, 2 + i % addresses);
+                Send(slow[i], kReadLine);
             }
-            for (int wait = 0; wait < 20 && !over_; ++wait) std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(kRound);
         }
     }
 
-    void Flood(int port) {
+    void Flood(int address) {
         const std::string line = "X-Filler: " + std::string(1000, 'x') + "\r\n";
-        for (std::int64_t sent = 0; sent < kFloodBytes && !over_;) {
-            const platform::FileDescriptor connection = ConnectTo(port);
-            if (!SendTo(connection, "POST /v1/read HTTP/1.1\r\n")) std::this_thread::sleep_for(10ms);
-            while (sent < kFloodBytes && !over_ && SendTo(connection, line)) {
-                sent += static_cast<std::int64_t>(line.size());
-                flooded_ += static_cast<std::int64_t>(line.size());
+        for (std::int64_t flooded = 0; flooded < kFloodBytes && !over_;) {
+            LoopbackClient client(port_, address);
+            if (!Send(client, "POST /v1/read HTTP/1.1\r\n")) std::this_thread::sleep_for(10ms);
+            while (flooded < kFloodBytes && !over_ && Send(client, line)) {
+                flooded += static_cast<std::int64_t>(line.size());
             }
         }
     }
 
+    /// A few lines at a time in turns, so that they reach the server a few at a time.
+    void SendTinyLines(int clients, int addresses) {
+        std::string lines;
+        for (int i = 0; i < kTinyLinesPerSend; ++i) lines += "X: a\r\n";
+        std::vector<LoopbackClient> endless;
+        while (!over_) {
+            for (int i = 0; i < clients && !over_; ++i) {
+                if (i == static_cast<int>(endless.size())) {
+                    Send(endless.emplace_back(port_, 2 + i % addresses), kReadLine);
+                } else if (endless[i].HungUp()) {
+                    endless[i] = LoopbackClient(port_, 2 + i % addresses);
+                    Send(endless[i], kReadLine);
+                }
+                Send(endless[i], lines);
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    void WriteBackups(int address, int number) {
+        static const std::string backup = '"' + std::string(kMaxBodyBytes - 1024, 'b') + '"';
+        const Credentials writer = Player(kPlayers + number);
+        const std::string head =
+            RequestHead("write?path=Backup/" + writer.id, ToAuthorization(writer), backup.size());
+        LoopbackClient client(port_, address);
+        while (!over_) {
+            if (client.HungUp()) client = LoopbackClient(port_, address);
+            if (!Send(client, head) || !Send(client, backup) || client.ReadAnswer(10s).empty()) {
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+    }
+
+    /// Each client is sent again once the server cuts it off.
+    void SendHalfBodies(int address, int clients) {
+        static const std::string write =
+            RequestFor("write?path=Backup/" + Player(kPlayers).id, ToAuthorization(Player(kPlayers)),
+                       std::string(kMaxBodyBytes, ' '));
+        const std::string_view allButTheLastByte(write.data(), write.size() - 1);
+        std::vector<LoopbackClient> halfSent;
+        while (!over_) {
+            for (int i = 0; i < clients && !over_; ++i) {
+                if (i == static_cast<int>(halfSent.size())) {
+                    Send(halfSent.emplace_back(port_, address), allButTheLastByte);
+                } else if (halfSent[i].HungUp()) {
+                    halfSent[i] = LoopbackClient(port_, address);
+                    Send(halfSent[i], allButTheLastByte);
+                }
+            }
+            std::this_thread::sleep_for(kRound);
+        }
+    }
+
+    /// The players that the attackers write as come after those of the filled cloud.
+    static constexpr int kPlayers = 1'000'000;
+
+    int port_;
     std::atomic<bool> over_ = false;
-    std::atomic<std::int64_t> flooded_ = 0;
+    std::atomic<std::int64_t> sent_ = 0;
     // Last, so that they end before the rest goes.
     std::vector<std::jthread> threads_;
 };
 
-/// How long a player waits for a read while strangers trickle and flood, and what the server's memory grows
-/// by.
+/// Milliseconds since `start`.
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// How long a player waits for a read under one attack, and what the server's memory grows by. Under the
+/// writers, the player also writes a little and asks the time, as the game does.
 void CloudServerUnderSiege(benchmark::State& state) {
+    constexpr int kOpenFiles = 16'000;
+    const auto attack = static_cast<Attack>(state.range(0));
+    state.SetLabel(kAttackNames[state.range(0)]);
+    AllowOpenFiles(kOpenFiles);
     const FilledCloud cloud(1'000);
     const HttpServer server(cloud.database(), "127.0.0.1", 0);
     httplib::Client player("127.0.0.1", server.port());
     player.set_read_timeout(5s);
     player.set_default_headers({{"Authorization", ToAuthorization(Player(0))}});
     const auto [target, body] = RequestsOf(0)[3];
-    player.Post("/v1/" + target, body, kJsonType);
-    const std::int64_t before = ResidentBytes();
+    const auto [smallWrite, smallBody] = RequestsOf(0)[6];
+    const auto ask = [&](const std::string& what, const std::string& json) {
+        const auto answer = player.Post("/v1/" + what, json, kJsonType);
+        return answer && answer->status == static_cast<int>(Status::Ok);
+    };
+    ask(target, body);
+    const std::int64_t before = ResidentBytes(getpid());
 
     std::int64_t most = before;
     int errors = 0;
     double slowest = 0;
-    const Siege siege(server.port());
+    double total = 0;
+    double slowestWrite = 0;
+    double slowestTime = 0;
+    const Siege siege(attack, server.port());
     for (auto _ : state) {
         std::this_thread::sleep_for(40ms);
         const auto start = std::chrono::steady_clock::now();
-        const auto answer = player.Post("/v1/" + target, body, kJsonType);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        slowest = std::max(slowest, took.count());
-        if (!answer || answer->status != static_cast<int>(Status::Ok)) ++errors;
-        most = std::max(most, ResidentBytes());
+        errors += !ask(target, body);
+        const double took = MillisecondsSince(start);
+        state.SetIterationTime(took / 1e3);
+        total += took;
+        slowest = std::max(slowest, took);
+        if (attack == Attack::Writers) {
+            const auto writing = std::chrono::steady_clock::now();
+            errors += !ask(smallWrite, smallBody);
+            slowestWrite = std::max(slowestWrite, MillisecondsSince(writing));
+            const auto asking = std::chrono::steady_clock::now();
+            errors += !ask("time", "");
+            slowestTime = std::max(slowestTime, MillisecondsSince(asking));
+        }
+        most = std::max(most, ResidentBytes(getpid()));
     }
     state.counters["errors"] = errors;
-    state.counters["slowest_ms"] = slowest * 1e3;
+    state.counters["mean_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["slowest_ms"] = slowest;
     state.counters["grown_MB"] = static_cast<double>(most - before) / (1 << 20);
-    state.counters["flooded_MB"] = static_cast<double>(siege.flooded()) / (1 << 20);
+    state.counters["attack_MB"] = static_cast<double>(siege.sent()) / (1 << 20);
+    if (attack == Attack::Writers) {
+        state.counters["write_slowest_ms"] = slowestWrite;
+        state.counters["time_slowest_ms"] = slowestTime;
+    }
 }
-BENCHMARK(CloudServerUnderSiege)->Iterations(250)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CloudServerUnderSiege)
+    ->ArgName("attack")
+    ->DenseRange(0, static_cast<int>(Attack::HalfBodies))
+    ->Iterations(250)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hk::cloud

@@ -1,21 +1,25 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "cloud/fixtures.h"
 #include "cloud/instant.h"
+#include "cloud/loopback_client.h"
 #include "cloud/server/http_server.h"
+#include "cloud/server/operator.h"
+#include "cloud/storage/backend.h"
 #include "platform/daytime.h"
-#include "platform/file_descriptor.h"
 #include "platform/http.h"
+#include "platform/temp_folder.h"
 
 namespace hk::cloud {
 namespace {
@@ -24,8 +28,17 @@ using namespace std::chrono_literals;
 using platform::CloudClient;
 using platform::CloudTask;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 const std::string kResults = "Tournament/normal/playerDatas/";
+const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
+
+/// The connections that one address may hold by default.
+constexpr int kShare = 32;
+/// However busy the server is, a player's read or `time` is answered within this.
+constexpr auto kPrompt = 1s;
+/// What any test here may open at once, server and clients together.
+constexpr int kOpenFiles = 12'000;
 
 std::string ServerCommand(const ScratchDatabase& database, const std::string& arguments) {
     return fmt::format("'{}' --database '{}' {}", BesideTests("heartkeep-server"), database.location(),
@@ -35,10 +48,13 @@ std::string ServerCommand(const ScratchDatabase& database, const std::string& ar
 /// The real program, on free ports. It is killed without warning when this goes.
 class ServerProcess {
 public:
-    explicit ServerProcess(const ScratchDatabase& database, const std::string& options = "")
-        : output_(popen(
-              ("echo $$; exec " + ServerCommand(database, "--port 0 --daytime-port 0 " + options)).c_str(),
-              "r")) {
+    /// With a `log`, what the server logs goes to that file rather than to the tests' own.
+    explicit ServerProcess(const ScratchDatabase& database, const std::string& options = "",
+                           const std::filesystem::path& log = {})
+        : output_(popen(("echo $$; exec " + ServerCommand(database, "--port 0 --daytime-port 0 " + options) +
+                         (log.empty() ? "" : fmt::format(" 2>'{}'", log.string())))
+                            .c_str(),
+                        "r")) {
         if (std::fscanf(output_, "%d serving http://127.0.0.1:%d daytime %d", &pid_, &port, &daytimePort) !=
             3) {
             throw std::runtime_error("the server did not start");
@@ -46,12 +62,23 @@ public:
     }
 
     ~ServerProcess() {
-        Signal(SIGKILL);
+        if (!ended_) Signal(SIGKILL);
         pclose(output_);
     }
 
     void Signal(int signal) const { kill(pid_, signal); }
     std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+    std::int64_t Resident() const { return ResidentBytes(pid_); }
+
+    /// Whether the process is gone within `patience`.
+    bool EndsWithin(std::chrono::milliseconds patience) {
+        for (const auto until = std::chrono::steady_clock::now() + patience;
+             !ended_ && std::chrono::steady_clock::now() < until;) {
+            ended_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
+            std::this_thread::sleep_for(10ms);
+        }
+        return ended_;
+    }
 
     int port = 0;
     int daytimePort = 0;
@@ -59,60 +86,7 @@ public:
 private:
     std::FILE* output_;
     pid_t pid_ = 0;
-};
-
-/// A client over loopback that sends whatever bytes it is given, as the game's client never would.
-class RawClient {
-public:
-    explicit RawClient(int port) {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            throw std::runtime_error("cannot connect");
-        }
-    }
-
-    /// False once the server takes no more.
-    bool Send(std::string_view bytes) {
-        return send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-               static_cast<ssize_t>(bytes.size());
-    }
-
-    /// What the server sent until it hung up, or until `patience` ran out.
-    std::string ReadToEnd(std::chrono::milliseconds patience = 5s) {
-        std::string heard;
-        for (const auto until = std::chrono::steady_clock::now() + patience;
-             !closed_ && std::chrono::steady_clock::now() < until;) {
-            heard += Heard();
-            std::this_thread::sleep_for(10ms);
-        }
-        return heard;
-    }
-
-    /// Whether the server hung up, without waiting for it.
-    bool HungUp() {
-        Heard();
-        return closed_;
-    }
-
-private:
-    /// What has arrived so far.
-    std::string Heard() {
-        char bytes[4096];
-        std::string heard;
-        for (;;) {
-            const ssize_t read = recv(socket_.get(), bytes, sizeof bytes, MSG_DONTWAIT);
-            if (read > 0) {
-                heard.append(bytes, read);
-                continue;
-            }
-            closed_ = closed_ || read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-            return heard;
-        }
-    }
-
-    platform::FileDescriptor socket_{socket(AF_INET, SOCK_STREAM, 0)};
-    bool closed_ = false;
+    bool ended_ = false;
 };
 
 class ServerTest : public testing::TestWithParam<Store> {
@@ -233,7 +207,7 @@ TEST_P(ServerTest, AMessageWhoseLengthIsInDoubtGetsA400AndEndsItsConnection) {
         fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked", smuggled.size()),
     };
     for (const std::string& length : lengths) {
-        RawClient client(server.port);
+        LoopbackClient client(server.port);
         ASSERT_TRUE(client.Send(head + length + "\r\n\r\n" + smuggled));
         const std::string heard = client.ReadToEnd();
         EXPECT_THAT(heard, testing::StartsWith("HTTP/1.1 400 ")) << length;
@@ -263,6 +237,89 @@ TEST_P(ServerTest, AKilledServerLosesNoAcknowledgedWriteAndLeavesNoTaskWaiting) 
     }
     EXPECT_EQ(Await(anna->Read("Backup/anna")).status, Status::Unavailable);
     EXPECT_TRUE(Await(again->Write("Backup/anna", "1")).Succeeded()) << "no lock is left behind";
+}
+
+TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
+    constexpr int kAddresses = 16;
+    constexpr int kWriters = 10 * kAddresses;
+    constexpr int kReads = 10;
+    constexpr int kQueuedWrites = 24;
+    const std::string backup = '"' + std::string(kMaxBodyBytes - 1024, 'b') + '"';
+    const auto backupOf = [&](int writer) {
+        const Credentials credentials = Player(fmt::format("writer{}", writer));
+        return RequestFor("write?path=Backup/" + credentials.id, ToAuthorization(credentials), backup);
+    };
+
+    std::atomic<int> written = 0;
+    std::atomic<bool> over = false;
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([&, writer] {
+            LoopbackClient client(server.port, 2 + writer % kAddresses);
+            for (const auto until = std::chrono::steady_clock::now() + 20s;
+                 !over && std::chrono::steady_clock::now() < until;) {
+                if (client.HungUp()) client = LoopbackClient(server.port, 2 + writer % kAddresses);
+                if (client.Send(backupOf(writer)) && client.ReadAnswer(5s).starts_with("HTTP/1.1 200 ")) {
+                    ++written;
+                }
+            }
+        });
+    }
+    for (const auto until = std::chrono::steady_clock::now() + 10s;
+         written < kAddresses && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    const auto anna = Connect(server, Player("anna"), kPrompt);
+    int answered = 0;
+    for (int i = 0; i < kReads; ++i) {
+        answered += Await(anna->Read("Version/Android")).Succeeded();
+        answered += Await(anna->Rank(kResults, "wave", 10)).Succeeded();
+    }
+    EXPECT_EQ(answered, 2 * kReads);
+    EXPECT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "1")).Succeeded())
+        << "in the game's time";
+    over = true;
+    writers.clear();
+    EXPECT_GT(written, 0);
+
+    // Another process holds the lock that every write waits for, and writes queue up behind it.
+    const auto holder = BackendAt(scratch.location()).connect();
+    holder->BeginAlone();
+    std::vector<LoopbackClient> queued;
+    for (int writer = 0; writer < kQueuedWrites; ++writer) {
+        queued.emplace_back(server.port, 2 + writer % kAddresses).Send(backupOf(writer));
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(CloudClient::TimeIn(Await(anna->Time()))) << "while the writes wait";
+}
+
+TEST_P(ServerTest, AStopIsPromptAndKeepsEveryAcknowledgedWrite) {
+    constexpr int kAddresses = 10;
+    constexpr int kSlowClients = 30 * kAddresses;
+    constexpr int kWrites = 200;
+    AllowOpenFiles(kOpenFiles);
+    std::vector<LoopbackClient> slow;
+    for (int i = 0; i < kSlowClients; ++i) slow.emplace_back(server.port, 2 + i % kAddresses).Send(kReadLine);
+
+    const auto anna = Connect(server, Player("anna"));
+    const auto pathOf = [](int i) { return fmt::format("Backup/anna/{}", i); };
+    std::vector<CloudTask> writes;
+    for (int i = 0; i < kWrites; ++i) writes.push_back(anna->Write(pathOf(i), "true"));
+    ASSERT_TRUE(Await(writes[kWrites / 10]).Succeeded());
+    for (auto& client : slow) client.Send("X");
+    server.Signal(SIGTERM);
+    EXPECT_TRUE(server.EndsWithin(2s)) << "slow clients hold up a stop";
+
+    const ServerProcess restarted(scratch);
+    const auto again = Connect(restarted, Player("anna"));
+    for (int i = 0; i < kWrites; ++i) {
+        const Status status = Await(writes[i]).status;
+        EXPECT_THAT(status, testing::AnyOf(Status::Ok, Status::Unavailable));
+        if (status == Status::Ok) {
+            EXPECT_TRUE(Await(again->Read(pathOf(i))).Exists()) << i;
+        }
+    }
 }
 
 TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {
@@ -316,16 +373,15 @@ TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
     // All of them come from one address, as they would through a proxy.
     const ServerProcess server(scratch, "--per-address 0");
 
-    std::vector<std::unique_ptr<RawClient>> slow;
+    std::vector<LoopbackClient> slow;
     for (int i = 0; i < kSlowClients; ++i) {
-        slow.push_back(std::make_unique<RawClient>(server.port));
-        ASSERT_TRUE(slow.back()->Send("POST /v1/read?path=Version HTTP/1.1\r\nX"));
+        ASSERT_TRUE(slow.emplace_back(server.port).Send("POST /v1/read?path=Version HTTP/1.1\r\nX"));
     }
     std::vector<std::jthread> floods;
     std::atomic<int> floodsCut = 0;
     for (int i = 0; i < kFloods; ++i) {
         floods.emplace_back([&] {
-            RawClient client(server.port);
+            LoopbackClient client(server.port);
             const std::string line = "X-Filler: " + std::string(1000, 'x') + "\r\n";
             std::size_t sent = client.Send("POST /v1/read HTTP/1.1\r\n") ? 0 : kFloodBytes;
             while (sent < kFloodBytes && client.Send(line) && !client.HungUp()) sent += line.size();
@@ -346,9 +402,219 @@ TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
     while (open > 0 && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(500ms);
         open = std::count_if(slow.begin(), slow.end(),
-                             [](const auto& client) { return !client->HungUp() && client->Send("X"); });
+                             [](auto& client) { return !client.HungUp() && client.Send("X"); });
     }
     EXPECT_EQ(open, 0u);
+}
+
+TEST(Server, HeaderLinesWithoutEndAreRefusedAndCostLittleMemory) {
+    constexpr int kAddresses = 6;
+    constexpr int kClients = 10 * kAddresses;
+    constexpr int kLinesPerSend = 50;
+    constexpr int kLines = 30'000;
+    constexpr int kLinesBeforeLength = 10'000;
+    constexpr std::int64_t kMostGrown = 40 << 20;
+    // Lines that come faster than the server reads them pile up and pass the limit in one read; a few at a
+    // time, they show whether the server adds them up.
+    constexpr auto kPause = 2ms;
+    const ScratchDatabase scratch(Store::Sqlite);
+    const ServerProcess server(scratch);
+    const auto answeredAsRefused = testing::AnyOf(StartsWith("HTTP/1.1 431 "), StartsWith("HTTP/1.1 400 "));
+    std::string lines;
+    for (int i = 0; i < kLinesPerSend; ++i) lines += "X: a\r\n";
+
+    LoopbackClient lengthAtLast(server.port, 2 + kAddresses);
+    lengthAtLast.Send(kReadLine);
+    for (int sent = 0; sent < kLinesBeforeLength; sent += kLinesPerSend) {
+        lengthAtLast.Send(lines);
+        std::this_thread::sleep_for(kPause);
+    }
+    lengthAtLast.Send("Content-Length: 0\r\n\r\n");
+    EXPECT_THAT(lengthAtLast.ReadToEnd(), answeredAsRefused);
+
+    const std::int64_t before = server.Resident();
+    std::int64_t most = before;
+    std::vector<LoopbackClient> clients;
+    for (int i = 0; i < kClients; ++i) clients.emplace_back(server.port, 2 + i % kAddresses).Send(kReadLine);
+    for (int sent = 0; sent < kLines; sent += kLinesPerSend) {
+        for (auto& client : clients) {
+            if (!client.HungUp()) client.Send(lines);
+        }
+        most = std::max(most, server.Resident());
+        std::this_thread::sleep_for(kPause);
+    }
+    for (auto& client : clients) {
+        EXPECT_THAT(client.ReadToEnd(), answeredAsRefused);
+        EXPECT_TRUE(client.HungUp());
+    }
+    EXPECT_LT(most - before, kMostGrown) << "grew by " << (most - before) / (1 << 20) << " MB";
+}
+
+TEST(Server, MeasuresAHeaderWholeHoweverItIsCut) {
+    struct Shape {
+        std::string name;
+        std::string head;
+        std::size_t piece;  ///< Sent this many bytes at a time, or all at once.
+        std::string status;
+    };
+    const auto lines = [](int count, std::size_t valueBytes) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "X: " + std::string(valueBytes, 'a') + "\r\n";
+        return lines;
+    };
+    const std::string longTarget =
+        "POST /v1/read?path=Version&x=" + std::string(16 * 1024, 'a') + " HTTP/1.1\r\n";
+    const Shape shapes[] = {
+        {"63 tiny fields", kReadLine + lines(63, 1), 0, "200"},
+        {"64 tiny fields", kReadLine + lines(64, 1), 0, "431"},
+        {"15 KiB of fields in pieces", kReadLine + lines(10, 1500), 100, "200"},
+        {"one 16 KiB field at once", kReadLine + lines(1, 16 * 1024), 0, "431"},
+        {"one 16 KiB field in pieces", kReadLine + lines(1, 16 * 1024), 100, "431"},
+        {"a 16 KiB request line in pieces", longTarget, 100, "431"},
+    };
+    const ScratchDatabase scratch(Store::Sqlite);
+    const ServerProcess server(scratch);
+    for (const Shape& shape : shapes) {
+        LoopbackClient client(server.port, 2);
+        const std::string request = shape.head + "Content-Length: 0\r\n\r\n";
+        const std::size_t piece = shape.piece > 0 ? shape.piece : request.size();
+        for (std::size_t at = 0; at < request.size() && client.Send(request.substr(at, piece)); at += piece) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_THAT(client.ReadAnswer(2s), StartsWith("HTTP/1.1 " + shape.status + " ")) << shape.name;
+    }
+}
+
+TEST(Server, OneAddressGetsAShareOfTheConnectionsUnlessToldOtherwise) {
+    constexpr int kCrowd = 2 * kShare;
+    const ScratchDatabase scratch(Store::Sqlite);
+    const std::string read = RequestFor("read?path=Version", ToAuthorization(Player("anna")), "");
+    const std::pair<std::string, int> cases[] = {{"", kShare}, {"--per-address 0", kCrowd}};
+    for (const auto& [options, answered] : cases) {
+        const ServerProcess server(scratch, options);
+        std::vector<LoopbackClient> crowd;
+        for (int i = 0; i < kCrowd; ++i) crowd.emplace_back(server.port, 2);
+        // Long enough for the server to take them all in, and well within the wait for a first request.
+        std::this_thread::sleep_for(300ms);
+        for (auto& client : crowd) client.Send(read);
+        const int heard = std::count_if(crowd.begin(), crowd.end(), [](auto& client) {
+            return client.ReadAnswer(2s).starts_with("HTTP/1.1 200 ");
+        });
+        EXPECT_EQ(heard, answered) << options;
+    }
+}
+
+TEST(Server, APlayerIsAnsweredWhileOneAddressReconnectsWithoutEnd) {
+    constexpr int kTricklers = 4'200;
+    constexpr int kReads = 15;
+    const ScratchDatabase scratch(Store::Sqlite);
+    const TempFolder folder;
+    const std::filesystem::path log = folder.path() / "server.log";
+    const ServerProcess server(scratch, "", log);
+    AllowOpenFiles(kOpenFiles);
+
+    std::atomic<int> rounds = 0;
+    std::jthread trickle([&](std::stop_token stop) {
+        std::vector<LoopbackClient> tricklers;
+        for (const auto until = std::chrono::steady_clock::now() + 30s;
+             !stop.stop_requested() && std::chrono::steady_clock::now() < until; ++rounds) {
+            for (int i = 0; i < kTricklers; ++i) {
+                if (i < static_cast<int>(tricklers.size()) && !tricklers[i].HungUp()) {
+                    tricklers[i].Send("X");
+                    continue;
+                }
+                if (i == static_cast<int>(tricklers.size()))
+                    tricklers.emplace_back(server.port, 2);
+                else
+                    tricklers[i] = LoopbackClient(server.port, 2);
+                tricklers[i].Send(kReadLine);
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+    for (const auto until = std::chrono::steady_clock::now() + 20s;
+         rounds < 2 && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    platform::Http http;
+    const auto anna = platform::MakeRemoteCloud(
+        server.Url(), http, [] { return Player("anna"); }, kPrompt);
+    int answered = 0;
+    for (int i = 0; i < kReads; ++i) {
+        answered += Await(anna->Read("Version/Android")).Succeeded();
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(answered, kReads);
+    trickle = {};
+
+    // The refusals are counted by kind, in one line now and then.
+    std::string refused;
+    for (const auto until = std::chrono::steady_clock::now() + 10s;
+         refused.empty() && std::chrono::steady_clock::now() < until;) {
+        std::ifstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("refused in the last") != std::string::npos) refused = line;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_THAT(refused, testing::ContainsRegex("[0-9]+ over an address's share")) << refused;
+}
+
+TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
+    constexpr int kBudgetMegabytes = 16;
+    constexpr std::int64_t kBudget = std::int64_t{kBudgetMegabytes} << 20;
+    constexpr std::int64_t kMargin = 24 << 20;
+    constexpr int kAddresses = 20;
+    constexpr int kPerAddress = 20;
+    const ScratchDatabase scratch(Store::Sqlite);
+    const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
+    const std::string write = RequestFor("write?path=Backup/anna", ToAuthorization(Player("anna")),
+                                         std::string(kMaxBodyBytes, ' '));
+    const std::string_view allButTheLastByte(write.data(), write.size() - 1);
+
+    const std::int64_t before = server.Resident();
+    std::vector<std::vector<LoopbackClient>> clients(kAddresses);
+    std::atomic<int> sending = kAddresses;
+    std::vector<std::jthread> senders;
+    for (int address = 0; address < kAddresses; ++address) {
+        senders.emplace_back([&, address] {
+            for (int i = 0; i < kPerAddress; ++i) {
+                clients[address].emplace_back(server.port, 2 + address).Send(allButTheLastByte);
+            }
+            --sending;
+        });
+    }
+    std::int64_t most = before;
+    const auto watchUntil = [&](auto until, auto&& done) {
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            most = std::max(most, server.Resident());
+            std::this_thread::sleep_for(20ms);
+        }
+    };
+    watchUntil(std::chrono::steady_clock::now() + 20s, [&] { return sending == 0; });
+    senders.clear();
+    // What the bodies hold leaves room for the answers that others wait for.
+    platform::Http http;
+    const auto anna = platform::MakeRemoteCloud(
+        server.Url(), http, [] { return Player("anna"); }, kPrompt);
+    EXPECT_TRUE(Await(anna->Read("Backup/anna")).Succeeded());
+    // The refused connections linger for a moment before they close.
+    watchUntil(std::chrono::steady_clock::now() + 1500ms, [] { return false; });
+
+    std::int64_t held = 0;
+    for (auto& fromOne : clients) {
+        for (auto& client : fromOne) {
+            if (!client.HungUp() && client.heard().empty()) {
+                held += kMaxBodyBytes;
+            } else {
+                EXPECT_THAT(client.heard(), StartsWith("HTTP/1.1 503 "));
+            }
+        }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_LE(held, kBudget);
+    EXPECT_LT(most - before, kBudget + kMargin) << "grew by " << (most - before) / (1 << 20) << " MB";
 }
 
 }  // namespace

@@ -73,9 +73,10 @@ constexpr std::size_t kReadBytes = 8 * 1024;
 constexpr std::size_t kBufferBytes = kHeaderBytes + 2 * kReadBytes;
 
 /// Before a refused connection is closed, what the client still sends is read and dropped for a while, so
-/// that the refusal is not lost to a reset.
+/// that the refusal is not lost to a reset: as much as an honest client may be sending, the largest request,
+/// and no more, since what strangers send to be refused costs the threads that serve everyone.
 constexpr auto kLingerTime = std::chrono::seconds(1);
-constexpr std::size_t kLingerBytes = 1024 * 1024;
+constexpr std::size_t kLingerBytes = kHeaderBytes + kMaxBodyBytes;
 
 /// Keeps the listener from spinning while the process is out of files.
 constexpr auto kPauseAfterFailure = std::chrono::milliseconds(50);
@@ -184,40 +185,56 @@ public:
         counts_[static_cast<std::size_t>(kind)].fetch_add(1, std::memory_order_relaxed);
     }
 
-    /// What was counted since the last time, if anything.
+    /// What was counted since the last time, if anything. Called from one thread at a time.
     void Log() {
         std::array<std::uint64_t, kRefusedKinds> counted{};
         for (std::size_t kind = 0; kind < kRefusedKinds; ++kind) counted[kind] = counts_[kind].exchange(0);
-        if (std::all_of(counted.begin(), counted.end(), [](std::uint64_t count) { return count == 0; }))
+        const auto now = Steady::now();
+        const double seconds = std::chrono::duration<double>(now - std::exchange(since_, now)).count();
+        if (std::all_of(counted.begin(), counted.end(), [](std::uint64_t count) { return count == 0; })) {
             return;
+        }
         spdlog::warn(
-            "refused in the last {} s: {} over an address's share, {} at the connection cap, {} malformed, "
+            "refused in the last {:.0f} s: {} over an address's share, {} at the connection cap, {} "
+            "malformed, "
             "{} too large, {} late, {} busy",
-            std::chrono::seconds(kTallyPeriod).count(), counted[0], counted[1], counted[2], counted[3],
-            counted[4], counted[5]);
+            seconds, counted[0], counted[1], counted[2], counted[3], counted[4], counted[5]);
     }
 
 private:
     std::array<std::atomic<std::uint64_t>, kRefusedKinds> counts_{};
+    Steady::time_point since_ = Steady::now();
 };
 
-/// Bytes that the connections may hold of bodies and answers, all together.
+/// Bytes that the connections may hold of bodies and answers, all together. Bodies may fill only part of
+/// it, since the answers are what lets the held requests end: a crowd that sends bodies slowly would
+/// otherwise leave no room for anybody's answer.
 class Budget {
 public:
-    explicit Budget(std::size_t bytes) : left_(bytes) {}
+    enum class Use { Body, Answer };
 
-    bool Take(std::size_t bytes) {
-        std::size_t left = left_.load();
-        do {
-            if (left < bytes) return false;
-        } while (!left_.compare_exchange_weak(left, left - bytes));
+    explicit Budget(std::size_t bytes) : bytes_(bytes), bodyBytes_(bytes - bytes / 4) {}
+
+    bool Take(Use use, std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        if (used_ + bytes > bytes_ || (use == Use::Body && bodies_ + bytes > bodyBytes_)) return false;
+        used_ += bytes;
+        if (use == Use::Body) bodies_ += bytes;
         return true;
     }
 
-    void Give(std::size_t bytes) { left_ += bytes; }
+    void Give(Use use, std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
+        used_ -= bytes;
+        if (use == Use::Body) bodies_ -= bytes;
+    }
 
 private:
-    std::atomic<std::size_t> left_;
+    const std::size_t bytes_;
+    const std::size_t bodyBytes_;
+    std::mutex mutex_;
+    std::size_t used_ = 0;
+    std::size_t bodies_ = 0;
 };
 
 /// Who a client is, for its share: an IPv4 address, or the /64 that a host on IPv6 is usually given whole.
@@ -432,7 +449,7 @@ public:
         : shared_(shared), stream_(std::move(socket)), client_(client) {}
 
     ~ClientConnection() {
-        shared_.budget.Give(held_);
+        Release();
         shared_.Leave(this, client_);
     }
 
@@ -445,8 +462,9 @@ public:
     /// closes it whatever it does.
     void Stop(bool now) {
         asio::post(stream_.get_executor(), [self = shared_from_this(), now] {
-            if (now || (self->phase_ != Phase::Serving && self->phase_ != Phase::Answering))
+            if (now || (self->phase_ != Phase::Serving && self->phase_ != Phase::Answering)) {
                 self->stream_.close();
+            }
         });
     }
 
@@ -485,16 +503,14 @@ private:
             headerBytes_ += used;
             if (error == http::error::need_more || used == 0) break;
         }
-        if (error == http::error::header_limit)
-            return Refuse(Refused::TooLarge, http::status::request_header_fields_too_large,
-                          "the header is too large");
-        if (error && error != http::error::need_more)
-            return Refuse(Refused::Malformed, http::status::bad_request, "the request is malformed");
         // Counted whole: a header that comes a line at a time is as large as one that comes at once.
         const std::size_t unparsed = parser_->is_header_done() ? 0 : buffer_.size();
-        if (headerBytes_ + unparsed > kHeaderBytes) {
+        if (error == http::error::header_limit || headerBytes_ + unparsed > kHeaderBytes) {
             return Refuse(Refused::TooLarge, http::status::request_header_fields_too_large,
                           "the header is too large");
+        }
+        if (error && error != http::error::need_more) {
+            return Refuse(Refused::Malformed, http::status::bad_request, "the request is malformed");
         }
         if (parser_->is_header_done()) return OnHeader();
         stream_.expires_at(deadline_);
@@ -510,12 +526,16 @@ private:
     }
 
     void OnHeader() {
-        if (!parser_->HasPlainBody())
+        if (!parser_->HasPlainBody()) {
             return Refuse(Refused::Malformed, http::status::bad_request, kPlainOnly);
+        }
         const std::uint64_t length = *parser_->content_length();
-        if (length > kMaxBodyBytes)
+        if (length > kMaxBodyBytes) {
             return Refuse(Refused::TooLarge, http::status::payload_too_large, "the body is too large");
-        if (!Hold(length)) return Refuse(Refused::Busy, http::status::service_unavailable, kBusy);
+        }
+        if (!Hold(Budget::Use::Body, length)) {
+            return Refuse(Refused::Busy, http::status::service_unavailable, kBusy);
+        }
         if (!parser_->expectsContinue) return ReadBody();
 
         proceed_ = {http::status::continue_, parser_->version};
@@ -536,8 +556,9 @@ private:
             buffer_.consume(used);
             if (error == http::error::need_more || used == 0) break;
         }
-        if (error && error != http::error::need_more)
+        if (error && error != http::error::need_more) {
             return Refuse(Refused::Malformed, http::status::bad_request, "the body is malformed");
+        }
         if (parser_->is_done()) return Handle();
         stream_.expires_at(deadline_);
         stream_.async_read_some(
@@ -567,8 +588,9 @@ private:
                          .body = std::move(parser_->body)};
         ReadQuery(query, wire);
         const auto operation = OperationNamed(*name);
-        if (!operation || *operation == Operation::Time)
+        if (!operation || *operation == Operation::Time) {
             return OnAnswer(Serve(shared_.database, *name, wire));
+        }
 
         Credentials credentials = FromAuthorization(wire.authorization);
         Request request = RequestOf(*operation, std::move(wire));
@@ -612,9 +634,8 @@ private:
 
     void OnAnswer(Answer answer) {
         // The body has gone with the request; the answer takes its place in the budget, if it fits.
-        shared_.budget.Give(std::exchange(held_, 0));
         if (answer.status == Status::Unavailable && answer.text == kBusy) shared_.tally.Count(Refused::Busy);
-        if (!Hold(answer.text.size())) {
+        if (!Hold(Budget::Use::Answer, answer.text.size())) {
             shared_.tally.Count(Refused::Busy);
             answer = {Status::Unavailable, kBusy};
         }
@@ -622,11 +643,16 @@ private:
         Reply(static_cast<http::status>(answer.status), std::move(answer.text), type, true);
     }
 
-    bool Hold(std::size_t bytes) {
-        if (!shared_.budget.Take(bytes)) return false;
-        held_ += bytes;
+    /// In place of what the connection held before.
+    bool Hold(Budget::Use use, std::size_t bytes) {
+        Release();
+        if (!shared_.budget.Take(use, bytes)) return false;
+        held_ = bytes;
+        heldFor_ = use;
         return true;
     }
+
+    void Release() { shared_.budget.Give(heldFor_, std::exchange(held_, 0)); }
 
     /// A connection whose request could not be read whole is closed after the answer, since what follows
     /// cannot be told apart from the next request.
@@ -652,7 +678,7 @@ private:
 
     void OnReplySent(bool keepOpen, beast::error_code error, std::size_t) {
         response_ = {};
-        shared_.budget.Give(std::exchange(held_, 0));
+        Release();
         if (error) return Abandon(error);
         if (keepOpen) return AwaitRequest();
         HangUp();
@@ -682,8 +708,9 @@ private:
     beast::flat_buffer buffer_{kBufferBytes};
     std::optional<RequestParser> parser_;
     std::size_t headerBytes_ = 0;
-    /// What this connection holds of the budget.
+    /// What this connection holds of the budget, and for what.
     std::size_t held_ = 0;
+    Budget::Use heldFor_ = Budget::Use::Body;
     http::response<http::empty_body> proceed_;
     http::response<http::string_body> response_;
     Steady::time_point deadline_;
@@ -781,6 +808,9 @@ private:
             const std::uint64_t client = ClientOf(remote.address());
             if (const auto refused = shared_.Admit(client)) {
                 shared_.tally.Count(*refused);
+                // Reset rather than closed in turn, so that a stranger who keeps coming back leaves nothing
+                // waiting here to time out.
+                socket.set_option(asio::socket_base::linger(true, 0), error);
             } else {
                 socket.set_option(tcp::no_delay(true), error);
                 auto connection = std::make_shared<ClientConnection>(shared_, std::move(socket), client);

@@ -1,0 +1,121 @@
+#include "cloud/loopback_client.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include "cloud/protocol.h"
+
+namespace hk::cloud {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Bounds a connect or a send to a server that takes nothing, so that no attack waits on it for ever.
+constexpr timeval kSendPatience{.tv_sec = 3, .tv_usec = 0};
+constexpr auto kPollStep = std::chrono::milliseconds(20);
+
+std::size_t ContentLength(std::string_view head) {
+    static constexpr std::string_view kName = "\r\ncontent-length:";
+    std::string lower(head);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const std::size_t at = lower.find(kName);
+    if (at == std::string::npos) return 0;
+    return std::strtoull(lower.c_str() + at + kName.size(), nullptr, 10);
+}
+
+}  // namespace
+
+LoopbackClient::LoopbackClient(int port, int from) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // The port is chosen at connect, so that thousands of clients from one address do not run out of them.
+    const int yes = 1;
+    setsockopt(socket_.get(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    setsockopt(socket_.get(), SOL_SOCKET, SO_SNDTIMEO, &kSendPatience, sizeof kSendPatience);
+    const sockaddr_in source{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + from)}};
+    const sockaddr_in server{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    closed_ = bind(socket_.get(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+              connect(socket_.get(), reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0;
+}
+
+bool LoopbackClient::Send(std::string_view bytes) {
+    return !closed_ && send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                           static_cast<ssize_t>(bytes.size());
+}
+
+bool LoopbackClient::HungUp() {
+    Listen(std::chrono::milliseconds(0));
+    return closed_;
+}
+
+std::string LoopbackClient::ReadToEnd(std::chrono::milliseconds patience) {
+    for (const auto until = Clock::now() + patience; !closed_ && Clock::now() < until;) Listen(kPollStep);
+    return heard_;
+}
+
+std::string LoopbackClient::ReadAnswer(std::chrono::milliseconds patience) {
+    for (const auto until = Clock::now() + patience;; Listen(kPollStep)) {
+        const std::size_t head = heard_.find("\r\n\r\n");
+        if (head != std::string::npos) {
+            const std::size_t length = head + 4 + ContentLength(std::string_view(heard_).substr(0, head));
+            if (heard_.size() >= length) {
+                std::string answer = heard_.substr(0, length);
+                heard_.erase(0, length);
+                return answer;
+            }
+        }
+        if (closed_ || Clock::now() >= until) return std::exchange(heard_, {});
+    }
+}
+
+void LoopbackClient::Listen(std::chrono::milliseconds patience) {
+    if (closed_) return;
+    pollfd waiting{.fd = socket_.get(), .events = POLLIN, .revents = 0};
+    if (patience.count() > 0) poll(&waiting, 1, static_cast<int>(patience.count()));
+    char bytes[16 * 1024];
+    for (;;) {
+        const ssize_t read = recv(socket_.get(), bytes, sizeof bytes, MSG_DONTWAIT);
+        if (read > 0) {
+            heard_.append(bytes, static_cast<std::size_t>(read));
+            continue;
+        }
+        closed_ = read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        return;
+    }
+}
+
+std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body) {
+    return RequestHead(target, authorization, body.size()).append(body);
+}
+
+std::string RequestHead(std::string_view target, std::string_view authorization, std::size_t bodyBytes) {
+    return fmt::format(
+        "POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\nContent-Type: {}\r\n"
+        "Content-Length: {}\r\n\r\n",
+        target, authorization, kJsonType, bodyBytes);
+}
+
+void AllowOpenFiles(int wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= static_cast<rlim_t>(wanted)) return;
+    limit.rlim_cur = std::min(static_cast<rlim_t>(wanted), limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+std::int64_t ResidentBytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+}  // namespace hk::cloud

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+#include "platform/file_descriptor.h"
+
+namespace hk::cloud {
+
+/// A client over loopback that sends whatever bytes it is given, as the game's client never would. It
+/// connects from 127.0.0.`from`, so that a number stands for a distinct client address, and it keeps what
+/// the server has sent so far.
+class LoopbackClient {
+public:
+    /// Does not wait for the server to accept. A client that could not connect counts as hung up.
+    explicit LoopbackClient(int port, int from = 1);
+
+    /// False once the server takes no more, or when it has taken nothing for a few seconds.
+    bool Send(std::string_view bytes);
+
+    /// Whether the server hung up, without waiting for it.
+    bool HungUp();
+
+    /// Everything the server sent until it hung up, or until `patience` ran out.
+    std::string ReadToEnd(std::chrono::milliseconds patience = std::chrono::seconds(5));
+
+    /// The next whole answer, head and body, or what there is of it once `patience` runs out or the server
+    /// hangs up. What follows it is kept for the next call.
+    std::string ReadAnswer(std::chrono::milliseconds patience = std::chrono::seconds(5));
+
+    /// What has arrived and not yet been taken by `ReadAnswer`.
+    const std::string& heard() const { return heard_; }
+
+private:
+    /// Takes what has arrived, waiting for it at most `patience`.
+    void Listen(std::chrono::milliseconds patience);
+
+    platform::FileDescriptor socket_;
+    std::string heard_;
+    bool closed_ = false;
+};
+
+/// A request for `/v1/TARGET` as the game sends it, on a connection that stays open.
+std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body);
+
+/// What comes before a body of that length, for a body that many requests share.
+std::string RequestHead(std::string_view target, std::string_view authorization, std::size_t bodyBytes);
+
+/// Raises this process's soft limit on open files to `wanted`, or as near as the hard limit lets it.
+void AllowOpenFiles(int wanted);
+
+/// The resident memory of a process, from /proc; 0 when it has gone.
+std::int64_t ResidentBytes(pid_t process);
+
+}  // namespace hk::cloud
