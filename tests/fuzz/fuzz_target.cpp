@@ -52,8 +52,10 @@ void ReadWholeSave() {
     PendingGifts::Kept();
 }
 
-void Check(bool holds) {
-    if (!holds) std::abort();
+void Check(bool holds, const char* promise) {
+    if (holds) return;
+    if (promise) std::fprintf(stderr, "Broken: %s\n", promise);
+    std::abort();
 }
 
 std::map<std::string, Entry>& Targets() {

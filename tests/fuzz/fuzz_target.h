@@ -32,8 +32,8 @@ platform::Services& Game();
 /// bounds.
 void ReadWholeSave();
 
-/// Aborts unless it holds: a broken promise is a fault as much as a crash is.
-void Check(bool holds);
+/// Aborts unless it holds, naming the broken promise if it is given: that is a fault as much as a crash is.
+void Check(bool holds, const char* promise = nullptr);
 
 /// Every target in this program, by name.
 std::map<std::string, Entry>& Targets();
