@@ -766,8 +766,9 @@ public:
         for (int i = 0; i < kIoThreads; ++i) threads_.emplace_back([this] { io_.run(); });
     }
 
-    /// Cuts what is still arriving at once; what the storage has begun is answered, within a grace.
-    ~Listener() {
+    /// Cuts what is still arriving at once; what the storage has begun is answered, within a grace. What it
+    /// calls throws only when memory or threads run out, which ends the process anyway.
+    ~Listener() {  // NOLINT(bugprone-exception-escape)
         shared_.stopping = true;
         asio::post(strand_, [this] {
             acceptor_.close();
