@@ -99,6 +99,30 @@ protected:
 
     std::string Operate(const std::string& arguments) { return Shell(ServerCommand(scratch, arguments)); }
 
+    static std::string PathOfWrite(int i) { return fmt::format("Backup/anna/{}", i); }
+
+    /// Sends that many small writes at once, and returns when the tenth of them has been answered.
+    static std::vector<CloudTask> WriteMany(CloudClient& anna, int count) {
+        std::vector<CloudTask> writes;
+        for (int i = 0; i < count; ++i) writes.push_back(anna.Write(PathOfWrite(i), "true"));
+        EXPECT_TRUE(Await(writes[count / 10]).Succeeded());
+        return writes;
+    }
+
+    /// Every write that was answered 200 is there on a server started again, and no other answer came.
+    void ExpectEveryAcknowledgedWrite(const std::vector<CloudTask>& writes) {
+        const ServerProcess restarted(scratch);
+        const auto again = Connect(restarted, Player("anna"));
+        for (std::size_t i = 0; i < writes.size(); ++i) {
+            const Status status = Await(writes[i]).status;
+            EXPECT_THAT(status, testing::AnyOf(Status::Ok, Status::Unavailable));
+            if (status == Status::Ok) {
+                EXPECT_TRUE(Await(again->Read(PathOfWrite(static_cast<int>(i)))).Exists()) << i;
+            }
+        }
+        EXPECT_TRUE(Await(again->Write("Backup/anna", "1")).Succeeded()) << "no lock is left behind";
+    }
+
     ScratchDatabase scratch{GetParam()};
     ServerProcess server{scratch};
     platform::Http http;
@@ -218,25 +242,11 @@ TEST_P(ServerTest, AMessageWhoseLengthIsInDoubtGetsA400AndEndsItsConnection) {
 }
 
 TEST_P(ServerTest, AKilledServerLosesNoAcknowledgedWriteAndLeavesNoTaskWaiting) {
-    constexpr int kWrites = 100;
     const auto anna = Connect(server, Player("anna"));
-    const auto pathOf = [](int i) { return fmt::format("Backup/anna/{}", i); };
-    std::vector<CloudTask> writes;
-    for (int i = 0; i < kWrites; ++i) writes.push_back(anna->Write(pathOf(i), "true"));
-    ASSERT_TRUE(Await(writes[kWrites / 10]).Succeeded());
+    const std::vector<CloudTask> writes = WriteMany(*anna, 100);
     server.Signal(SIGKILL);
-
-    const ServerProcess restarted(scratch);
-    const auto again = Connect(restarted, Player("anna"));
-    for (int i = 0; i < kWrites; ++i) {
-        const Status status = Await(writes[i]).status;
-        EXPECT_THAT(status, testing::AnyOf(Status::Ok, Status::Unavailable));
-        if (status == Status::Ok) {
-            EXPECT_TRUE(Await(again->Read(pathOf(i))).Exists()) << i;
-        }
-    }
+    ExpectEveryAcknowledgedWrite(writes);
     EXPECT_EQ(Await(anna->Read("Backup/anna")).status, Status::Unavailable);
-    EXPECT_TRUE(Await(again->Write("Backup/anna", "1")).Succeeded()) << "no lock is left behind";
 }
 
 TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
@@ -303,23 +313,11 @@ TEST_P(ServerTest, AStopIsPromptAndKeepsEveryAcknowledgedWrite) {
     for (int i = 0; i < kSlowClients; ++i) slow.emplace_back(server.port, 2 + i % kAddresses).Send(kReadLine);
 
     const auto anna = Connect(server, Player("anna"));
-    const auto pathOf = [](int i) { return fmt::format("Backup/anna/{}", i); };
-    std::vector<CloudTask> writes;
-    for (int i = 0; i < kWrites; ++i) writes.push_back(anna->Write(pathOf(i), "true"));
-    ASSERT_TRUE(Await(writes[kWrites / 10]).Succeeded());
+    const std::vector<CloudTask> writes = WriteMany(*anna, kWrites);
     for (auto& client : slow) client.Send("X");
     server.Signal(SIGTERM);
     EXPECT_TRUE(server.EndsWithin(2s)) << "slow clients hold up a stop";
-
-    const ServerProcess restarted(scratch);
-    const auto again = Connect(restarted, Player("anna"));
-    for (int i = 0; i < kWrites; ++i) {
-        const Status status = Await(writes[i]).status;
-        EXPECT_THAT(status, testing::AnyOf(Status::Ok, Status::Unavailable));
-        if (status == Status::Ok) {
-            EXPECT_TRUE(Await(again->Read(pathOf(i))).Exists()) << i;
-        }
-    }
+    ExpectEveryAcknowledgedWrite(writes);
 }
 
 TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {

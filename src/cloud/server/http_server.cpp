@@ -495,34 +495,45 @@ private:
         ReadHeader();
     }
 
-    void ReadHeader() {
-        beast::error_code error;
-        while (buffer_.size() > 0 && !parser_->is_header_done() && !error) {
+    /// Gives the parser what has arrived, as far as the end of the header while that is read, and answers
+    /// how many bytes it took. A parser that wants more has no error.
+    std::size_t Parse(beast::error_code& error) {
+        const bool header = !parser_->is_header_done();
+        const auto reached = [&] { return header ? parser_->is_header_done() : parser_->is_done(); };
+        std::size_t parsed = 0;
+        while (buffer_.size() > 0 && !reached()) {
             const std::size_t used = parser_->put(buffer_.data(), error);
             buffer_.consume(used);
-            headerBytes_ += used;
-            if (error == http::error::need_more || used == 0) break;
+            parsed += used;
+            if (error == http::error::need_more) error = {};
+            if (error || used == 0) break;
         }
+        return parsed;
+    }
+
+    /// Waits for more of the request within its deadline, and goes on with `step`.
+    void ReadMore(void (ClientConnection::*step)()) {
+        stream_.expires_at(deadline_);
+        stream_.async_read_some(buffer_.prepare(kReadBytes),
+                                [self = shared_from_this(), step](beast::error_code error, std::size_t read) {
+                                    if (error) return self->Abandon(error);
+                                    self->buffer_.commit(read);
+                                    (self.get()->*step)();
+                                });
+    }
+
+    void ReadHeader() {
+        beast::error_code error;
+        headerBytes_ += Parse(error);
         // Counted whole: a header that comes a line at a time is as large as one that comes at once.
         const std::size_t unparsed = parser_->is_header_done() ? 0 : buffer_.size();
         if (error == http::error::header_limit || headerBytes_ + unparsed > kHeaderBytes) {
             return Refuse(Refused::TooLarge, http::status::request_header_fields_too_large,
                           "the header is too large");
         }
-        if (error && error != http::error::need_more) {
-            return Refuse(Refused::Malformed, http::status::bad_request, "the request is malformed");
-        }
+        if (error) return Refuse(Refused::Malformed, http::status::bad_request, "the request is malformed");
         if (parser_->is_header_done()) return OnHeader();
-        stream_.expires_at(deadline_);
-        stream_.async_read_some(
-            buffer_.prepare(kReadBytes),
-            beast::bind_front_handler(&ClientConnection::OnHeaderBytes, shared_from_this()));
-    }
-
-    void OnHeaderBytes(beast::error_code error, std::size_t read) {
-        if (error) return Abandon(error);
-        buffer_.commit(read);
-        ReadHeader();
+        ReadMore(&ClientConnection::ReadHeader);
     }
 
     void OnHeader() {
@@ -551,25 +562,10 @@ private:
 
     void ReadBody() {
         beast::error_code error;
-        while (buffer_.size() > 0 && !parser_->is_done() && !error) {
-            const std::size_t used = parser_->put(buffer_.data(), error);
-            buffer_.consume(used);
-            if (error == http::error::need_more || used == 0) break;
-        }
-        if (error && error != http::error::need_more) {
-            return Refuse(Refused::Malformed, http::status::bad_request, "the body is malformed");
-        }
+        Parse(error);
+        if (error) return Refuse(Refused::Malformed, http::status::bad_request, "the body is malformed");
         if (parser_->is_done()) return Handle();
-        stream_.expires_at(deadline_);
-        stream_.async_read_some(
-            buffer_.prepare(kReadBytes),
-            beast::bind_front_handler(&ClientConnection::OnBodyBytes, shared_from_this()));
-    }
-
-    void OnBodyBytes(beast::error_code error, std::size_t read) {
-        if (error) return Abandon(error);
-        buffer_.commit(read);
-        ReadBody();
+        ReadMore(&ClientConnection::ReadBody);
     }
 
     /// A request cut off by its client hears nothing; one that ran out of time is counted.
