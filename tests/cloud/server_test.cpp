@@ -502,6 +502,37 @@ TEST(Server, OneAddressGetsAShareOfTheConnectionsUnlessToldOtherwise) {
     }
 }
 
+TEST(Server, HoldsNoMoreThanItsCapFromManyAddressesAndLogsTheRest) {
+    constexpr int kCap = 4'096;
+    constexpr int kPerAddress = kShare - 2;
+    constexpr int kAddresses = 140;
+    const ScratchDatabase scratch(Store::Sqlite);
+    const TempFolder folder;
+    const std::filesystem::path log = folder.path() / "server.log";
+    AllowOpenFiles(kOpenFiles);
+    {
+        ServerProcess server(scratch, "", log);
+        std::vector<LoopbackClient> crowd;
+        for (int i = 0; i < kAddresses * kPerAddress; ++i) {
+            crowd.emplace_back(server.port, 2 + i / kPerAddress).Send(kReadLine);
+        }
+        // Long enough for the server to take them all in, and well within a request's time.
+        std::this_thread::sleep_for(1500ms);
+        const auto held =
+            std::count_if(crowd.begin(), crowd.end(), [](auto& client) { return !client.HungUp(); });
+        EXPECT_EQ(held, kCap);
+        server.Signal(SIGTERM);
+        ASSERT_TRUE(server.EndsWithin(2s));
+    }
+    // The stop has logged the last count of what the server turned away.
+    std::ifstream lines(log);
+    std::string refused;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("refused in the last") != std::string::npos) refused += line;
+    }
+    EXPECT_THAT(refused, HasSubstr(fmt::format("{} at the connection cap", kAddresses * kPerAddress - kCap)));
+}
+
 TEST(Server, APlayerIsAnsweredWhileOneAddressReconnectsWithoutEnd) {
     constexpr int kTricklers = 4'200;
     constexpr int kReads = 15;
