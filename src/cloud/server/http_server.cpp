@@ -280,12 +280,12 @@ public:
         const std::lock_guard lock(mutex_);
         int& fromClient = clients_[client];
         if (perAddress_ > 0 && fromClient >= perAddress_) return Refused::Share;
-        if (admitted_ >= maxConnections_) {
+        // A connection admitted here is registered before the listener admits the next.
+        if (static_cast<int>(connections_.size()) >= maxConnections_) {
             if (fromClient == 0) clients_.erase(client);
             return Refused::Cap;
         }
         ++fromClient;
-        ++admitted_;
         return std::nullopt;
     }
 
@@ -299,7 +299,6 @@ public:
             const std::lock_guard lock(mutex_);
             connections_.erase(connection);
             if (--clients_[client] == 0) clients_.erase(client);
-            --admitted_;
         }
         left_.notify_all();
     }
@@ -316,7 +315,7 @@ public:
     /// Whether every connection has ended by then.
     bool AwaitNone(Steady::time_point until) {
         std::unique_lock lock(mutex_);
-        return left_.wait_until(lock, until, [this] { return admitted_ == 0; });
+        return left_.wait_until(lock, until, [this] { return connections_.empty(); });
     }
 
     const Database& database;
@@ -333,7 +332,6 @@ private:
     std::condition_variable left_;
     std::unordered_map<const ClientConnection*, std::weak_ptr<ClientConnection>> connections_;
     std::unordered_map<std::uint64_t, int> clients_;
-    int admitted_ = 0;
 };
 
 /// `/v1/OPERATION`, or nothing for any other path.
@@ -593,9 +591,10 @@ private:
         if (!Database::Reads(*operation)) {
             return shared_.writers.Push(client_, Write(std::move(credentials), std::move(request)));
         }
-        shared_.readers.Push(client_, [self = shared_from_this(), credentials, request,
+        shared_.readers.Push(client_, [self = shared_from_this(), credentials = std::move(credentials),
+                                       request = std::move(request),
                                        since = Steady::now()](bool inTime) mutable {
-            if (!inTime) return Answered(std::move(self), {Status::Unavailable, kBusy});
+            if (!inTime) return AnsweredBusy(std::move(self));
             auto answer = self->shared_.database.HandleReading(credentials, request);
             if (answer) return Answered(std::move(self), Reported(request.operation, std::move(*answer)));
             // The player's account is to be opened first, which is a writer's work.
@@ -613,10 +612,16 @@ private:
                                 Request request) {
         return [self = std::move(self), credentials = std::move(credentials),
                 request = std::move(request)](bool inTime) mutable {
-            if (!inTime) return Answered(std::move(self), {Status::Unavailable, kBusy});
+            if (!inTime) return AnsweredBusy(std::move(self));
             Answer answer = self->shared_.database.Handle(credentials, request);
             Answered(std::move(self), Reported(request.operation, std::move(answer)));
         };
+    }
+
+    /// For a request that waited too long for the storage to begin it.
+    static void AnsweredBusy(std::shared_ptr<ClientConnection> self) {
+        self->shared_.tally.Count(Refused::Busy);
+        Answered(std::move(self), {Status::Unavailable, kBusy});
     }
 
     /// Called on a storage thread: the answer goes back to the connection's own strand, which takes the last
@@ -630,7 +635,6 @@ private:
 
     void OnAnswer(Answer answer) {
         // The body has gone with the request; the answer takes its place in the budget, if it fits.
-        if (answer.status == Status::Unavailable && answer.text == kBusy) shared_.tally.Count(Refused::Busy);
         if (!Hold(Budget::Use::Answer, answer.text.size())) {
             shared_.tally.Count(Refused::Busy);
             answer = {Status::Unavailable, kBusy};
