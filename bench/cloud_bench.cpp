@@ -165,8 +165,6 @@ enum class Attack {
 const char* const kAttackNames[] = {"trickle_and_flood", "tiny_headers", "one_address", "writers",
                                     "half_bodies"};
 
-const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
-
 /// Clients that mean harm, for as long as this lives. Each client's address is 127.0.0.2 or above, so that
 /// the player on 127.0.0.1 has one to itself.
 class Siege {
@@ -221,18 +219,18 @@ private:
     /// Every round, a client that was cut off connects again at once; a byte now and then keeps each open.
     void Trickle(int clients, int addresses) {
         std::vector<LoopbackClient> slow;
-        for (int round = 0; !over_; ++round) {
-            for (int i = 0; i < clients && !over_; ++i) {
-                const bool open = i < static_cast<int>(slow.size()) && !slow[i].HungUp();
-                if (open && round % kRoundsPerByte == 0) Send(slow[i], "X");
-                if (open) continue;
-                if (i == static_cast<int>(slow.size()))
-                    slow.emplace_back(port_, 2 + i % addresses);
-                else
-                    slow[i] = LoopbackClient(port_, 2 + i % addresses);
-                Send(slow[i], kReadLine);
-            }
+        for (int i = 0; i < clients && !over_; ++i)
+            Send(slow.emplace_back(port_, 2 + i % addresses), kReadLine);
+        for (int round = 1; !over_; ++round) {
             std::this_thread::sleep_for(kRound);
+            for (auto& client : slow) {
+                if (over_) break;
+                if (client.Reconnected()) {
+                    Send(client, kReadLine);
+                } else if (round % kRoundsPerByte == 0) {
+                    Send(client, "X");
+                }
+            }
         }
     }
 
@@ -252,15 +250,13 @@ private:
         std::string lines;
         for (int i = 0; i < kTinyLinesPerSend; ++i) lines += "X: a\r\n";
         std::vector<LoopbackClient> endless;
+        for (int i = 0; i < clients && !over_; ++i)
+            Send(endless.emplace_back(port_, 2 + i % addresses), kReadLine);
         while (!over_) {
-            for (int i = 0; i < clients && !over_; ++i) {
-                if (i == static_cast<int>(endless.size())) {
-                    Send(endless.emplace_back(port_, 2 + i % addresses), kReadLine);
-                } else if (endless[i].HungUp()) {
-                    endless[i] = LoopbackClient(port_, 2 + i % addresses);
-                    Send(endless[i], kReadLine);
-                }
-                Send(endless[i], lines);
+            for (auto& client : endless) {
+                if (over_) break;
+                if (client.Reconnected()) Send(client, kReadLine);
+                Send(client, lines);
             }
             std::this_thread::sleep_for(2ms);
         }
@@ -273,7 +269,7 @@ private:
             RequestHead("write?path=Backup/" + writer.id, ToAuthorization(writer), backup.size());
         LoopbackClient client(port_, address);
         while (!over_) {
-            if (client.HungUp()) client = LoopbackClient(port_, address);
+            client.Reconnected();
             if (!Send(client, head) || !Send(client, backup) || client.ReadAnswer(10s).empty()) {
                 std::this_thread::sleep_for(10ms);
             }
@@ -287,16 +283,14 @@ private:
                        std::string(kMaxBodyBytes, ' '));
         const std::string_view allButTheLastByte(write.data(), write.size() - 1);
         std::vector<LoopbackClient> halfSent;
+        for (int i = 0; i < clients && !over_; ++i)
+            Send(halfSent.emplace_back(port_, address), allButTheLastByte);
         while (!over_) {
-            for (int i = 0; i < clients && !over_; ++i) {
-                if (i == static_cast<int>(halfSent.size())) {
-                    Send(halfSent.emplace_back(port_, address), allButTheLastByte);
-                } else if (halfSent[i].HungUp()) {
-                    halfSent[i] = LoopbackClient(port_, address);
-                    Send(halfSent[i], allButTheLastByte);
-                }
-            }
             std::this_thread::sleep_for(kRound);
+            for (auto& client : halfSent) {
+                if (over_) break;
+                if (client.Reconnected()) Send(client, allButTheLastByte);
+            }
         }
     }
 
@@ -327,8 +321,9 @@ void CloudServerUnderSiege(benchmark::State& state) {
     httplib::Client player("127.0.0.1", server.port());
     player.set_read_timeout(5s);
     player.set_default_headers({{"Authorization", ToAuthorization(Player(0))}});
-    const auto [target, body] = RequestsOf(0)[3];
-    const auto [smallWrite, smallBody] = RequestsOf(0)[6];
+    const auto requests = RequestsOf(0);
+    const auto& [target, body] = requests[3];
+    const auto& [smallWrite, smallBody] = requests[6];
     const auto ask = [&](const std::string& what, const std::string& json) {
         const auto answer = player.Post("/v1/" + what, json, kJsonType);
         return answer && answer->status == static_cast<int>(Status::Ok);

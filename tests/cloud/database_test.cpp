@@ -330,11 +330,6 @@ TEST_P(DatabaseTest, ARolloverThatBreaksTheRuleChangesNothing) {
 
 TEST(SqliteStorage, CreatesTheFileAndItsCompanionsForTheOwnerAloneAndLeavesAnOldFileAsItWas) {
     const TempFolder folder;
-    const auto modeOf = [](const std::filesystem::path& file) {
-        struct stat status {};
-        EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
-        return fmt::format("{:o}", status.st_mode & 0777);
-    };
     // However permissive the process is.
     const mode_t umaskBefore = umask(0);
     const auto fresh = folder.path() / "fresh.sqlite";
@@ -346,9 +341,9 @@ TEST(SqliteStorage, CreatesTheFileAndItsCompanionsForTheOwnerAloneAndLeavesAnOld
         EXPECT_TRUE(
             Database(freshStorage, {}).Handle(Player("anna"), {Write, "Backup/anna", "7"}).Succeeded());
         for (const char* suffix : {"", "-wal", "-shm"}) {
-            EXPECT_EQ(modeOf(fresh.string() + suffix), "600") << suffix;
+            EXPECT_EQ(ModeOf(fresh.string() + suffix), "600") << suffix;
         }
-        EXPECT_EQ(modeOf(old), "640");
+        EXPECT_EQ(ModeOf(old), "640");
     }
     umask(umaskBefore);
 }
@@ -375,11 +370,7 @@ const std::vector<std::string> kDatabaseFiles = {"cloud.sqlite", "cloud.sqlite-w
 /// The modes of a database's files, "" for one that is not there.
 std::vector<std::string> ModesIn(const std::filesystem::path& folder) {
     std::vector<std::string> modes;
-    for (const std::string& name : kDatabaseFiles) {
-        struct stat status {};
-        const bool there = stat((folder / name).c_str(), &status) == 0;
-        modes.push_back(there ? fmt::format("{:o}", status.st_mode & 0777) : "");
-    }
+    for (const std::string& name : kDatabaseFiles) modes.push_back(ModeOf(folder / name));
     return modes;
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "cloud/server/operator.h"
 
@@ -78,6 +79,20 @@ std::string ResultJson(int wave, const std::string& time) {
 Answer Await(const platform::CloudTask& task) {
     while (!task.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return task.answer();
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience,
+               std::chrono::milliseconds step) {
+    for (const auto until = std::chrono::steady_clock::now() + patience;; std::this_thread::sleep_for(step)) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+}
+
+std::string ModeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return "";
+    return fmt::format("{:o}", status.st_mode & 0777);
 }
 
 }  // namespace hk::cloud

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,5 +55,12 @@ Credentials Player(const std::string& id);
 std::string ResultJson(int wave, const std::string& time = "00:05:00");
 
 Answer Await(const platform::CloudTask& task);
+
+/// Asks `done` every `step` until it holds or `patience` runs out, and answers whether it held.
+bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience,
+               std::chrono::milliseconds step = std::chrono::milliseconds(10));
+
+/// A file's permissions in octal, such as "600", or "" for a file that is not there.
+std::string ModeOf(const std::filesystem::path& file);
 
 }  // namespace hk::cloud

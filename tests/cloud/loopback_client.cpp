@@ -33,7 +33,8 @@ std::size_t ContentLength(std::string_view head) {
 
 }  // namespace
 
-LoopbackClient::LoopbackClient(int port, int from) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackClient::LoopbackClient(int port, int from)
+    : port_(port), from_(from), socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     // The port is chosen at connect, so that thousands of clients from one address do not run out of them.
     const int yes = 1;
     setsockopt(socket_.get(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
@@ -54,6 +55,12 @@ bool LoopbackClient::Send(std::string_view bytes) {
 bool LoopbackClient::HungUp() {
     Listen(std::chrono::milliseconds(0));
     return closed_;
+}
+
+bool LoopbackClient::Reconnected() {
+    if (!HungUp()) return false;
+    *this = LoopbackClient(port_, from_);
+    return true;
 }
 
 std::string LoopbackClient::ReadToEnd(std::chrono::milliseconds patience) {

@@ -25,6 +25,9 @@ public:
     /// Whether the server hung up, without waiting for it.
     bool HungUp();
 
+    /// If the server hung up, connects again from the same address, and answers whether it did.
+    bool Reconnected();
+
     /// Everything the server sent until it hung up, or until `patience` ran out.
     std::string ReadToEnd(std::chrono::milliseconds patience = std::chrono::seconds(5));
 
@@ -39,10 +42,15 @@ private:
     /// Takes what has arrived, waiting for it at most `patience`.
     void Listen(std::chrono::milliseconds patience);
 
+    int port_;
+    int from_;
     platform::FileDescriptor socket_;
     std::string heard_;
     bool closed_ = false;
 };
+
+/// The start of a read's header, which a slow client may leave unfinished.
+inline const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
 
 /// A request for `/v1/TARGET` as the game sends it, on a connection that stays open.
 std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body);

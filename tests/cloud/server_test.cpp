@@ -31,7 +31,6 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 const std::string kResults = "Tournament/normal/playerDatas/";
-const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
 
 /// The connections that one address may hold by default.
 constexpr int kShare = 32;
@@ -72,12 +71,8 @@ public:
 
     /// Whether the process is gone within `patience`.
     bool EndsWithin(std::chrono::milliseconds patience) {
-        for (const auto until = std::chrono::steady_clock::now() + patience;
-             !ended_ && std::chrono::steady_clock::now() < until;) {
-            ended_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
-            std::this_thread::sleep_for(10ms);
-        }
-        return ended_;
+        return WaitUntil([this] { return ended_ = ended_ || waitpid(pid_, nullptr, WNOHANG) == pid_; },
+                         patience);
     }
 
     int port = 0;
@@ -89,12 +84,29 @@ private:
     bool ended_ = false;
 };
 
+/// The game's own client of that server.
+std::unique_ptr<CloudClient> Connect(const ServerProcess& to, platform::Http& http,
+                                     const Credentials& credentials,
+                                     std::chrono::milliseconds timeout = 30s) {
+    return platform::MakeRemoteCloud(
+        to.Url(), http, [credentials] { return credentials; }, timeout);
+}
+
+/// The lines of a log that count what the server turned away.
+std::string RefusalsIn(const std::filesystem::path& log) {
+    std::ifstream lines(log);
+    std::string refused;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("refused in the last") != std::string::npos) refused += line + '\n';
+    }
+    return refused;
+}
+
 class ServerTest : public testing::TestWithParam<Store> {
 protected:
     std::unique_ptr<CloudClient> Connect(const ServerProcess& to, const Credentials& credentials,
                                          std::chrono::milliseconds timeout = 30s) {
-        return platform::MakeRemoteCloud(
-            to.Url(), http, [credentials] { return credentials; }, timeout);
+        return cloud::Connect(to, http, credentials, timeout);
     }
 
     std::string Operate(const std::string& arguments) { return Shell(ServerCommand(scratch, arguments)); }
@@ -218,10 +230,8 @@ TEST_P(ServerTest, BadRequestsGetA4xxAndChangeNothing) {
 
 TEST_P(ServerTest, AMessageWhoseLengthIsInDoubtGetsA400AndEndsItsConnection) {
     const std::string before = Dump(scratch);
-    const std::string smuggled = fmt::format(
-        "POST /v1/write?path=Backup/anna HTTP/1.1\r\nAuthorization: {}\r\nContent-Length: 1\r\n\r\n1",
-        ToAuthorization(Player("anna")));
-    const std::string head = "POST /v1/read?path=Version HTTP/1.1\r\nHost: a\r\n";
+    const std::string smuggled = RequestFor("write?path=Backup/anna", ToAuthorization(Player("anna")), "1");
+    const std::string head = kReadLine + "Host: a\r\n";
     const std::string lengths[] = {
         fmt::format("Content-Length: 0\r\nContent-Length: {}", smuggled.size()),
         fmt::format("Content-Length: {0}\r\nContent-Length: {0}", smuggled.size()),
@@ -265,20 +275,18 @@ TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
     std::vector<std::jthread> writers;
     for (int writer = 0; writer < kWriters; ++writer) {
         writers.emplace_back([&, writer] {
+            const std::string request = backupOf(writer);
             LoopbackClient client(server.port, 2 + writer % kAddresses);
             for (const auto until = std::chrono::steady_clock::now() + 20s;
                  !over && std::chrono::steady_clock::now() < until;) {
-                if (client.HungUp()) client = LoopbackClient(server.port, 2 + writer % kAddresses);
-                if (client.Send(backupOf(writer)) && client.ReadAnswer(5s).starts_with("HTTP/1.1 200 ")) {
+                client.Reconnected();
+                if (client.Send(request) && client.ReadAnswer(5s).starts_with("HTTP/1.1 200 ")) {
                     ++written;
                 }
             }
         });
     }
-    for (const auto until = std::chrono::steady_clock::now() + 10s;
-         written < kAddresses && std::chrono::steady_clock::now() < until;) {
-        std::this_thread::sleep_for(10ms);
-    }
+    WaitUntil([&] { return written >= kAddresses; }, 10s);
 
     const auto anna = Connect(server, Player("anna"), kPrompt);
     int answered = 0;
@@ -329,9 +337,8 @@ TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {
 
     server.Signal(SIGSTOP);
     platform::Http http;
-    const auto cloud = platform::MakeRemoteCloud(
-        server.Url(), http, [] { return Player("anna"); }, 200ms);
-    EXPECT_EQ(Await(cloud->Write("Backup/anna", "1")).status, Status::Unavailable);
+    EXPECT_EQ(Await(Connect(server, http, Player("anna"), 200ms)->Write("Backup/anna", "1")).status,
+              Status::Unavailable);
 }
 
 TEST(Server, StartsByTakingOthersAccessAwayFromAnOldDatabase) {
@@ -339,11 +346,8 @@ TEST(Server, StartsByTakingOthersAccessAwayFromAnOldDatabase) {
     close(open(scratch.location().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
     ASSERT_EQ(chmod(scratch.location().c_str(), 0644), 0);
     const ServerProcess server(scratch);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        struct stat status {};
-        ASSERT_EQ(stat((scratch.location() + suffix).c_str(), &status), 0) << suffix;
-        EXPECT_EQ(fmt::format("{:o}", status.st_mode & 0777), "600") << suffix;
-    }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(ModeOf(scratch.location() + suffix), "600") << suffix;
 }
 
 TEST(Server, ReadsTheQueryAsAFormIsEncoded) {
@@ -373,7 +377,7 @@ TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
 
     std::vector<LoopbackClient> slow;
     for (int i = 0; i < kSlowClients; ++i) {
-        ASSERT_TRUE(slow.emplace_back(server.port).Send("POST /v1/read?path=Version HTTP/1.1\r\nX"));
+        ASSERT_TRUE(slow.emplace_back(server.port).Send(kReadLine + "X"));
     }
     std::vector<std::jthread> floods;
     std::atomic<int> floodsCut = 0;
@@ -388,20 +392,19 @@ TEST(Server, SlowAndFloodingClientsHoldUpNobodyAndAreCutOff) {
     }
 
     platform::Http http;
-    const auto cloud = platform::MakeRemoteCloud(
-        server.Url(), http, [] { return Player("anna"); }, 3s);
-    EXPECT_TRUE(Await(cloud->Write("Backup/anna", "1")).Succeeded());
+    EXPECT_TRUE(Await(Connect(server, http, Player("anna"), 3s)->Write("Backup/anna", "1")).Succeeded());
     floods.clear();
     EXPECT_EQ(floodsCut, kFloods) << "headers are read only so far";
 
     // A byte now and then does not keep a request open for ever.
-    const auto until = std::chrono::steady_clock::now() + 15s;
     std::size_t open = slow.size();
-    while (open > 0 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(500ms);
-        open = std::count_if(slow.begin(), slow.end(),
-                             [](auto& client) { return !client.HungUp() && client.Send("X"); });
-    }
+    WaitUntil(
+        [&] {
+            open = std::count_if(slow.begin(), slow.end(),
+                                 [](auto& client) { return !client.HungUp() && client.Send("X"); });
+            return open == 0;
+        },
+        15s, 500ms);
     EXPECT_EQ(open, 0u);
 }
 
@@ -525,12 +528,8 @@ TEST(Server, HoldsNoMoreThanItsCapFromManyAddressesAndLogsTheRest) {
         ASSERT_TRUE(server.EndsWithin(2s));
     }
     // The stop has logged the last count of what the server turned away.
-    std::ifstream lines(log);
-    std::string refused;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("refused in the last") != std::string::npos) refused += line;
-    }
-    EXPECT_THAT(refused, HasSubstr(fmt::format("{} at the connection cap", kAddresses * kPerAddress - kCap)));
+    EXPECT_THAT(RefusalsIn(log),
+                HasSubstr(fmt::format("{} at the connection cap", kAddresses * kPerAddress - kCap)));
 }
 
 TEST(Server, APlayerIsAnsweredWhileOneAddressReconnectsWithoutEnd) {
@@ -545,30 +544,18 @@ TEST(Server, APlayerIsAnsweredWhileOneAddressReconnectsWithoutEnd) {
     std::atomic<int> rounds = 0;
     std::jthread trickle([&](std::stop_token stop) {
         std::vector<LoopbackClient> tricklers;
+        for (int i = 0; i < kTricklers; ++i) tricklers.emplace_back(server.port, 2).Send(kReadLine);
+        ++rounds;
         for (const auto until = std::chrono::steady_clock::now() + 30s;
              !stop.stop_requested() && std::chrono::steady_clock::now() < until; ++rounds) {
-            for (int i = 0; i < kTricklers; ++i) {
-                if (i < static_cast<int>(tricklers.size()) && !tricklers[i].HungUp()) {
-                    tricklers[i].Send("X");
-                    continue;
-                }
-                if (i == static_cast<int>(tricklers.size()))
-                    tricklers.emplace_back(server.port, 2);
-                else
-                    tricklers[i] = LoopbackClient(server.port, 2);
-                tricklers[i].Send(kReadLine);
-            }
             std::this_thread::sleep_for(200ms);
+            for (auto& trickler : tricklers) trickler.Send(trickler.Reconnected() ? kReadLine : "X");
         }
     });
-    for (const auto until = std::chrono::steady_clock::now() + 20s;
-         rounds < 2 && std::chrono::steady_clock::now() < until;) {
-        std::this_thread::sleep_for(10ms);
-    }
+    WaitUntil([&] { return rounds >= 2; }, 20s);
 
     platform::Http http;
-    const auto anna = platform::MakeRemoteCloud(
-        server.Url(), http, [] { return Player("anna"); }, kPrompt);
+    const auto anna = Connect(server, http, Player("anna"), kPrompt);
     int answered = 0;
     for (int i = 0; i < kReads; ++i) {
         answered += Await(anna->Read("Version/Android")).Succeeded();
@@ -579,14 +566,7 @@ TEST(Server, APlayerIsAnsweredWhileOneAddressReconnectsWithoutEnd) {
 
     // The refusals are counted by kind, in one line now and then.
     std::string refused;
-    for (const auto until = std::chrono::steady_clock::now() + 10s;
-         refused.empty() && std::chrono::steady_clock::now() < until;) {
-        std::ifstream lines(log);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find("refused in the last") != std::string::npos) refused = line;
-        }
-        std::this_thread::sleep_for(100ms);
-    }
+    WaitUntil([&] { return !(refused = RefusalsIn(log)).empty(); }, 10s, 100ms);
     EXPECT_THAT(refused, testing::ContainsRegex("[0-9]+ over an address's share")) << refused;
 }
 
@@ -615,21 +595,21 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
         });
     }
     std::int64_t most = before;
-    const auto watchUntil = [&](auto until, auto&& done) {
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            most = std::max(most, server.Resident());
-            std::this_thread::sleep_for(20ms);
-        }
+    const auto watchUntil = [&](std::chrono::milliseconds patience, const std::function<bool()>& done) {
+        WaitUntil(
+            [&] {
+                most = std::max(most, server.Resident());
+                return done();
+            },
+            patience, 20ms);
     };
-    watchUntil(std::chrono::steady_clock::now() + 20s, [&] { return sending == 0; });
+    watchUntil(20s, [&] { return sending == 0; });
     senders.clear();
     // What the bodies hold leaves room for the answers that others wait for.
     platform::Http http;
-    const auto anna = platform::MakeRemoteCloud(
-        server.Url(), http, [] { return Player("anna"); }, kPrompt);
-    EXPECT_TRUE(Await(anna->Read("Backup/anna")).Succeeded());
+    EXPECT_TRUE(Await(Connect(server, http, Player("anna"), kPrompt)->Read("Backup/anna")).Succeeded());
     // The refused connections linger for a moment before they close.
-    watchUntil(std::chrono::steady_clock::now() + 1500ms, [] { return false; });
+    watchUntil(1500ms, [] { return false; });
 
     std::int64_t held = 0;
     for (auto& fromOne : clients) {
