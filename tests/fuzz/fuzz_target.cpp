@@ -11,6 +11,17 @@
 #include "platform/temp_folder.h"
 
 namespace hk::fuzz {
+namespace {
+
+cloud::Instant FixedNow() {
+    return cloud::Instant(std::chrono::days(20'157));
+}
+
+cloud::Backend ScratchBackend(const TempFolder& folder) {
+    return cloud::SqliteBackend(folder.path() / "cloud.db");
+}
+
+}  // namespace
 
 void Run(Entry entry, std::string_view input) {
     // Warnings about the input are expected by the thousand, and would only slow the search down.
@@ -73,6 +84,16 @@ std::string_view Lines::Next() {
 int Lines::NextChoice(int count) {
     const std::string_view line = Next();
     return line.empty() ? 0 : static_cast<unsigned char>(line.front()) % count;
+}
+
+ScratchCloud::ScratchCloud(const std::function<cloud::Backend(cloud::Backend)>& wrap)
+    : storage_(wrap ? wrap(ScratchBackend(folder_)) : ScratchBackend(folder_)),
+      cleaner_(ScratchBackend(folder_).connect()),
+      database_(storage_, {.clock = &FixedNow, .testMode = true}) {}
+
+void ScratchCloud::Empty() {
+    cleaner_->Run("DELETE FROM records");
+    cleaner_->Run("DELETE FROM scores");
 }
 
 }  // namespace hk::fuzz

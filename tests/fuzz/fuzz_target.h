@@ -9,9 +9,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "cloud/database.h"
+#include "platform/temp_folder.h"
 
 namespace hk::platform {
 class Services;
@@ -34,6 +39,24 @@ void ReadWholeSave();
 
 /// Aborts unless it holds, naming the broken promise if it is given: that is a fault as much as a crash is.
 void Check(bool holds, const char* promise = nullptr);
+
+/// A cloud in test mode on a fixed clock, in a file of its own, that `Empty` clears for the next input.
+class ScratchCloud {
+public:
+    /// `wrap`, if given, stands between the storage and its database.
+    explicit ScratchCloud(const std::function<cloud::Backend(cloud::Backend)>& wrap = {});
+
+    void Empty();
+
+    cloud::Storage& storage() { return storage_; }
+    const cloud::Database& database() const { return database_; }
+
+private:
+    TempFolder folder_;
+    cloud::Storage storage_;
+    std::unique_ptr<cloud::Connection> cleaner_;
+    cloud::Database database_;
+};
 
 /// Every target in this program, by name.
 std::map<std::string, Entry>& Targets();

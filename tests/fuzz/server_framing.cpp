@@ -27,7 +27,6 @@
 #include "cloud/storage/storage.h"
 #include "fuzz/fuzz_target.h"
 #include "platform/file_descriptor.h"
-#include "platform/temp_folder.h"
 
 namespace {
 
@@ -229,18 +228,14 @@ std::string Exchange(int port, std::string_view input) {
 /// One server for the whole run, over a cloud in a file of its own that is emptied for each input.
 class Cloud {
 public:
-    Cloud()
-        : storage_(Counting(SqliteBackend(folder_.path() / "cloud.db"), commits_)),
-          cleaner_(SqliteBackend(folder_.path() / "cloud.db").connect()) {}
-
     /// Empties the cloud and opens an account for each player that the requests name, so that no request
     /// writes to the storage but those that change the tree.
     void Prepare(const std::vector<Sent>& requests) {
-        cleaner_->Run("DELETE FROM records");
-        cleaner_->Run("DELETE FROM scores");
+        scratch_.Empty();
         for (const Sent& request : requests) {
             for (const std::string& authorization : request.authorizations)
-                database_.Handle(FromAuthorization(authorization), {.operation = Operation::SignIn});
+                scratch_.database().Handle(FromAuthorization(authorization),
+                                           {.operation = Operation::SignIn});
         }
         commits_ = 0;
     }
@@ -249,16 +244,12 @@ public:
     int port() const { return server_.port(); }
 
 private:
-    static Instant Now() { return Instant(std::chrono::days(20'157)); }
-
     /// The server logs as it stops at the program's end: the log is made first, so that it goes last.
     std::shared_ptr<spdlog::logger> log_ = spdlog::default_logger();
     std::atomic<int> commits_ = 0;
-    hk::TempFolder folder_;
-    Storage storage_;
-    std::unique_ptr<hk::cloud::Connection> cleaner_;
-    Database database_{storage_, {.clock = &Now, .testMode = true}};
-    HttpServer server_{database_, "127.0.0.1", 0, {.perAddress = 0, .bufferBytes = kBuffers}};
+    hk::fuzz::ScratchCloud scratch_{
+        [this](Backend backend) { return Counting(std::move(backend), commits_); }};
+    HttpServer server_{scratch_.database(), "127.0.0.1", 0, {.perAddress = 0, .bufferBytes = kBuffers}};
 };
 
 }  // namespace
