@@ -29,20 +29,18 @@ void CollectActive(Object& parent, std::string_view path, std::vector<Object*>& 
 }  // namespace
 
 Player::Player(const platform::Services::Options& options, std::uint64_t seed, Vec2 windowSize)
-    : windowSize_(windowSize),
-      box_(Screen::Letterbox(windowSize)),
-      game_(options, seed),
-      dice_(~seed),
-      errorsAtStart_(Log::errorCount()) {
-    Screen::SetSize(box_.size());
+    : windowSize_(windowSize), game_(options, seed), dice_(~seed), errorsAtStart_(Log::errorCount()) {
+    const Rect box = Screen::Letterbox(windowSize);
+    fromWindow_ = Screen::FromWindow(box);
+    Screen::SetSize(box.size());
 }
 
 Vec2 Player::FromPixel(Vec2 pixel) const {
-    return {pixel.x - box_.min.x, box_.max.y - pixel.y};
+    return fromWindow_ * pixel;
 }
 
 Vec2 Player::ToPixel(Vec2 point) const {
-    return {point.x + box_.min.x, box_.max.y - point.y};
+    return fromWindow_.Inverse() * point;
 }
 
 void Player::Enter(const std::string& scene) {

@@ -83,8 +83,8 @@ private:
     static inline volatile std::sig_atomic_t closing_ = 0;
 
     Vec2 windowSize_;
-    /// The game's part of the window.
-    Rect box_;
+    /// From the window's pixels to the screen's, as the real window takes them.
+    Affine fromWindow_;
     Reel reel_;
     std::ofstream journal_;
     std::string journalled_;

@@ -109,6 +109,8 @@ struct Window::State {
         const Rect box = Screen::Letterbox(pixels);
         viewport = {RoundToInt(box.min.x), RoundToInt(box.min.y), RoundToInt(box.size().x),
                     RoundToInt(box.size().y)};
+        // Input comes as fractions of the window.
+        toScreen = Screen::FromWindow(box) * Affine::From({0, 0}, 0, pixels);
         Screen::SetSize(box.size());
     }
 
@@ -210,6 +212,7 @@ struct Window::State {
     AtlasPages pages;
     Vec2 pixels;
     SDL_Rect viewport{};
+    Affine toScreen;
     DrawList list;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -228,12 +231,9 @@ bool Window::PollEvents() {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(state_->window.get(), &width, &height);
-    const SDL_Rect& viewport = state_->viewport;
-    const Affine toScreen =
-        Affine::From(Vec2(-viewport.x, viewport.y + viewport.h), 0, state_->pixels * Vec2{1, -1});
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) return false;
-        PushInput(event, Vec2(width, height), toScreen);
+        PushInput(event, Vec2(width, height), state_->toScreen);
     }
     return true;
 }

@@ -24,6 +24,10 @@ Rect Screen::Letterbox(Vec2 window) {
     return {corner, corner + size};
 }
 
+Affine Screen::FromWindow(const Rect& box) {
+    return Affine::From({-box.min.x, box.max.y}, 0, {1, -1});
+}
+
 std::vector<Camera*> Camera::All() {
     std::vector<Camera*> sorted = cameras;
     std::ranges::stable_sort(sorted, {}, &Camera::depth);

@@ -17,6 +17,9 @@ void SetSize(Vec2 pixels);
 /// all of it at any shape from 3:4 to 9:21, and beyond that the largest box of the nearer shape in the
 /// middle, with bars around it.
 Rect Letterbox(Vec2 window);
+/// From a window's pixels, counted down from its top left, to the screen's, counted up from the bottom left
+/// of the box that the game fills.
+Affine FromWindow(const Rect& box);
 inline float aspect() {
     return size().x / size().y;
 }

@@ -23,6 +23,11 @@ TEST(Screen, FillsWindowsFrom3To4To9To21AndBoxesTheRestInTheMiddle) {
         const Rect box = Screen::Letterbox(c.window);
         EXPECT_EQ(box, c.box) << c.what << ": " << box.min.x << "," << box.min.y << " to " << box.max.x << ","
                               << box.max.y;
+        // The window counts down from its top left, the screen up from the box's bottom left.
+        const Affine fromWindow = Screen::FromWindow(box);
+        EXPECT_EQ(fromWindow * Vec2(box.min.x, box.max.y), Vec2(0, 0)) << c.what;
+        EXPECT_EQ(fromWindow * Vec2(box.max.x, box.min.y), box.size()) << c.what;
+        EXPECT_EQ(fromWindow.Inverse() * box.size(), Vec2(box.max.x, box.min.y)) << c.what;
     }
 }
 
