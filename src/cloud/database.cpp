@@ -31,13 +31,20 @@ Answer Database::Handle(const Credentials& credentials, const Request& request) 
     return Handled(credentials, request, /*mayOpen=*/true);
 }
 
+Answer Database::Handle(const Credentials& credentials, const Request& request, const Terms& terms) const {
+    const auto keeping = storage_.Keep(terms);
+    return Handled(credentials, request, /*mayOpen=*/true);
+}
+
 bool Database::Reads(Operation operation) {
     return operation == Operation::SignIn || operation == Operation::Time || operation == Operation::Read ||
            operation == Operation::Rank;
 }
 
-std::optional<Answer> Database::HandleReading(const Credentials& credentials, const Request& request) const {
+std::optional<Answer> Database::HandleReading(const Credentials& credentials, const Request& request,
+                                              const Terms& terms) const {
     if (!Reads(request.operation)) return std::nullopt;
+    const auto keeping = storage_.Keep(terms);
     try {
         return Handled(credentials, request, /*mayOpen=*/false);
     } catch (const AccountToOpen&) {

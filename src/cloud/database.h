@@ -23,12 +23,17 @@ public:
     /// Never throws. A write that answers Ok is on disk; one that is refused has changed nothing.
     Answer Handle(const Credentials& credentials, const Request& request) const;
 
+    /// As above, keeping to `terms`: a request that cannot keep to them answers Unavailable, and changes
+    /// nothing unless it committed.
+    Answer Handle(const Credentials& credentials, const Request& request, const Terms& terms) const;
+
     /// Whether the operation only reads, so that `HandleReading` may answer it.
     static bool Reads(Operation operation);
 
     /// Answers a request that only reads without ever waiting for a writer, or answers nothing where it
     /// would first have to open the player's account: that is for `Handle`.
-    std::optional<Answer> HandleReading(const Credentials& credentials, const Request& request) const;
+    std::optional<Answer> HandleReading(const Credentials& credentials, const Request& request,
+                                        const Terms& terms = {}) const;
 
     /// How many requests the storage can serve at once, and whether its writers take turns.
     Storage::Capacity capacity() const;

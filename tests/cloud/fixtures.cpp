@@ -44,7 +44,7 @@ void ScratchDatabase::StopPostgres() {
 }
 
 std::string Dump(const ScratchDatabase& database) {
-    const auto connection = BackendAt(database.location()).connect();
+    const auto connection = BackendAt(database.location()).Connect();
     std::string text;
     for (const char* query :
          {"SELECT * FROM records ORDER BY 1, 2", "SELECT * FROM scores ORDER BY 1, 2, 5"}) {

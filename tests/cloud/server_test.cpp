@@ -302,7 +302,7 @@ TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
     EXPECT_GT(written, 0);
 
     // Another process holds the lock that every write waits for, and writes queue up behind it.
-    const auto holder = BackendAt(scratch.location()).connect();
+    const auto holder = BackendAt(scratch.location()).Connect();
     holder->BeginAlone();
     std::vector<LoopbackClient> queued;
     for (int writer = 0; writer < kQueuedWrites; ++writer) {

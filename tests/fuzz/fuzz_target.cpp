@@ -88,7 +88,7 @@ int Lines::NextChoice(int count) {
 
 ScratchCloud::ScratchCloud(const std::function<cloud::Backend(cloud::Backend)>& wrap)
     : storage_(wrap ? wrap(ScratchBackend(folder_)) : ScratchBackend(folder_)),
-      cleaner_(ScratchBackend(folder_).connect()),
+      cleaner_(ScratchBackend(folder_).Connect()),
       database_(storage_, {.clock = &FixedNow, .testMode = true}) {}
 
 void ScratchCloud::Empty() {

@@ -57,6 +57,8 @@ public:
     void BeginOn(const std::string& record) override { inner_->BeginOn(record); }
     void BeginAlone() override { inner_->BeginAlone(); }
     void CreateTables() override { inner_->CreateTables(); }
+    void Limit(Clock::time_point until) override { inner_->Limit(until); }
+    void Interrupt() override { inner_->Interrupt(); }
     bool IsLost() const override { return inner_->IsLost(); }
 
 private:
@@ -65,8 +67,9 @@ private:
 };
 
 Backend Counting(Backend backend, std::atomic<int>& commits) {
-    backend.connect = [connect = std::move(backend.connect), &commits] {
-        return std::make_unique<CountedConnection>(connect(), commits);
+    backend.connect = [connect = std::move(backend.connect), &commits](Connection::Clock::time_point until,
+                                                                       std::stop_token stop) {
+        return std::make_unique<CountedConnection>(connect(until, std::move(stop)), commits);
     };
     return backend;
 }

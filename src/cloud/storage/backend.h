@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ public:
 class Connection {
 public:
     using Table = std::vector<std::vector<std::string>>;
+    using Clock = std::chrono::steady_clock;
 
     virtual ~Connection() = default;
 
@@ -36,15 +39,32 @@ public:
 
     virtual void CreateTables() = 0;
 
-    /// Whether the database has gone away, so that a new connection is needed.
+    /// Every call from now on, and every wait for a lock within it, gives up at `until` with a
+    /// `StorageError`, whatever the database does meanwhile.
+    virtual void Limit(Clock::time_point until) = 0;
+
+    /// Safe from any other thread while this one is in use: ends the call under way at once and fails every
+    /// later one. The connection counts as lost from then on.
+    virtual void Interrupt() = 0;
+
+    /// Whether the database has gone away, or the connection was interrupted, so that a new one is needed.
     virtual bool IsLost() const { return false; }
 };
 
 /// All that differs between the databases that can hold the cloud.
 struct Backend {
-    std::function<std::unique_ptr<Connection>()> connect;
+    using Clock = Connection::Clock;
+
+    /// Connects, or throws `StorageError` once `until` has passed or `stop` is asked for. The connection
+    /// keeps to `until` as if `Limit` had been called with it.
+    std::function<std::unique_ptr<Connection>(Clock::time_point until, std::stop_token stop)> connect;
     int maxConnections = 1;
     bool singleWriter = false;
+
+    std::unique_ptr<Connection> Connect(Clock::time_point until = Clock::time_point::max(),
+                                        std::stop_token stop = {}) const {
+        return connect(until, std::move(stop));
+    }
 };
 
 Backend SqliteBackend(const std::filesystem::path& file);

@@ -1,37 +1,90 @@
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <unordered_map>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include "cloud/storage/backend.h"
 
 namespace hk::cloud {
 namespace {
 
+using Clock = Connection::Clock;
+using std::chrono::milliseconds;
+
 constexpr int kMaxConnections = 16;
+
+constexpr Clock::time_point kNever = Clock::time_point::max();
+
+/// How long a wait for the database may go without looking up to see whether it has to give up.
+constexpr milliseconds kSlice(20);
+
+/// How long connecting may take where no limit says otherwise.
+constexpr auto kConnectPatience = std::chrono::seconds(5);
+
+/// A wait for a lock ends this long before the limit, so that the database's own refusal arrives in time
+/// and the connection can be kept.
+constexpr milliseconds kLockMargin(50);
+
+/// The first version of PostgreSQL that can look for a client that has gone away.
+constexpr int kClientCheckSince = 140000;
+
+/// The first line only: the details below it can quote a row.
+std::string FirstLine(const char* message) {
+    const std::string text = message;
+    return "PostgreSQL: " + text.substr(0, text.find('\n'));
+}
 
 /// Writers are kept apart by advisory locks, which also cover records that do not exist yet and hold
 /// between servers. Lock (0, 0) stands for the whole tree and (1, hash) for one record.
+///
+/// The socket is never waited on for longer than a slice, so that a database that has stopped answering
+/// holds no thread past the limit: past it, or once interrupted, the connection is dropped, and the
+/// database rolls back whatever it left uncommitted.
 class PostgresConnection final : public Connection {
 public:
-    explicit PostgresConnection(const std::string& url) {
-        // The URL comes last, so that it can override the time-outs.
-        const std::array<const char*, 4> keys = {"connect_timeout", "tcp_user_timeout", "dbname", nullptr};
-        const std::array<const char*, 4> values = {"5", "10000", url.c_str(), nullptr};
-        connection_.reset(PQconnectdbParams(keys.data(), values.data(), /*expand_dbname=*/1));
-        if (PQstatus(connection_.get()) != CONNECTION_OK) Fail();
-        Run("SET client_min_messages = warning");
-        Run("SET statement_timeout = '30s'");
-        // A server that hangs in mid-write must not keep its locks from the others.
-        Run("SET idle_in_transaction_session_timeout = '10s'");
+    PostgresConnection(const std::string& url, Clock::time_point until, const std::stop_token& stop)
+        : limit_(std::min(until, Clock::now() + kConnectPatience)) {
+        // The URL comes last, so that it can override the time-out.
+        const std::array<const char*, 3> keys = {"tcp_user_timeout", "dbname", nullptr};
+        const std::array<const char*, 3> values = {"10000", url.c_str(), nullptr};
+        connection_.reset(PQconnectStartParams(keys.data(), values.data(), /*expand_dbname=*/1));
+        if (!connection_) throw StorageError("PostgreSQL: out of memory");
+        if (PQstatus(connection_.get()) == CONNECTION_BAD) Fail();
+        PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
+        while (polled != PGRES_POLLING_OK) {
+            if (polled == PGRES_POLLING_FAILED) Fail();
+            Await(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT, &stop);
+            polled = PQconnectPoll(connection_.get());
+        }
+        if (PQsetnonblocking(connection_.get(), 1) != 0) Fail();
+
+        std::string settings =
+            "SET client_min_messages = warning;"
+            // Within the time that the server has to answer a request.
+            "SET statement_timeout = '5s';"
+            // A server that hangs in mid-write must not keep its locks from the others.
+            "SET idle_in_transaction_session_timeout = '10s'";
+        // A backend that waits for a lock, or for anything else, gives up soon after its client has.
+        if (PQserverVersion(connection_.get()) >= kClientCheckSince) {
+            settings += ";SET client_connection_check_interval = '1s'";
+        }
+        Finish(PQsendQuery(connection_.get(), settings.c_str()), &stop);
+        limit_ = until;
     }
 
     Table Run(const char* sql, std::initializer_list<std::string> parameters = {}) override {
+        CheckUsable();
         std::vector<const char*> values;
         for (const std::string& parameter : parameters) values.push_back(parameter.c_str());
+        const std::string& name = Prepared(sql);
         const Result result =
-            Checked(PQexecPrepared(connection_.get(), Prepared(sql).c_str(), static_cast<int>(values.size()),
-                                   values.data(), nullptr, nullptr, 0));
+            Finish(PQsendQueryPrepared(connection_.get(), name.c_str(), static_cast<int>(values.size()),
+                                       values.data(), nullptr, nullptr, 0));
         Table table(static_cast<std::size_t>(PQntuples(result.get())));
         int row = 0;
         for (auto& cells : table) {
@@ -63,36 +116,105 @@ public:
         Run("CREATE INDEX IF NOT EXISTS scores_by_record ON scores (key, collection)");
     }
 
-    bool IsLost() const override { return PQstatus(connection_.get()) != CONNECTION_OK; }
+    void Limit(Clock::time_point until) override { limit_ = until; }
+
+    /// Only marks the connection: its own thread drops it within a slice.
+    void Interrupt() override { interrupted_ = true; }
+
+    bool IsLost() const override {
+        return interrupted_ || !connection_ || PQstatus(connection_.get()) != CONNECTION_OK;
+    }
 
 private:
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-    /// What is read after waiting for a lock has to include the writes of whoever held it.
-    void Begin() { Run("BEGIN ISOLATION LEVEL READ COMMITTED"); }
+    /// What is read after waiting for a lock has to include the writes of whoever held it. The wait for
+    /// the lock ends before the limit, on the database's side, which leaves the connection fit for use.
+    void Begin() {
+        CheckUsable();
+        if (limit_ == kNever) {
+            Finish(PQsendQuery(connection_.get(), "BEGIN ISOLATION LEVEL READ COMMITTED"));
+            return;
+        }
+        const auto left = std::chrono::duration_cast<milliseconds>(limit_ - Clock::now() - kLockMargin);
+        const std::string sql = "BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL lock_timeout = " +
+                                std::to_string(std::max<milliseconds::rep>(left.count(), 1));
+        Finish(PQsendQuery(connection_.get(), sql.c_str()));
+    }
 
     const std::string& Prepared(const char* sql) {
         if (const auto known = statements_.find(sql); known != statements_.end()) return known->second;
         const std::string name = "statement" + std::to_string(statements_.size());
-        Checked(PQprepare(connection_.get(), name.c_str(), sql, 0, nullptr));
+        Finish(PQsendPrepare(connection_.get(), name.c_str(), sql, 0, nullptr));
         return statements_[sql] = name;
     }
 
-    Result Checked(PGresult* handle) const {
-        Result result(handle, PQclear);
-        const ExecStatusType status = PQresultStatus(handle);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail();
-        return result;
+    void CheckUsable() const {
+        if (interrupted_) throw StorageError("PostgreSQL: interrupted");
+        if (IsLost()) throw StorageError("PostgreSQL: the connection was lost");
+        if (limit_ != kNever && Clock::now() >= limit_) throw StorageError("PostgreSQL: out of time");
     }
 
-    /// The first line only: the details below it can quote a row.
-    [[noreturn]] void Fail() const {
-        const std::string message = PQerrorMessage(connection_.get());
-        throw StorageError("PostgreSQL: " + message.substr(0, message.find('\n')));
+    /// Sends what `sent` queued and gathers every result, so that the connection is ready for the next
+    /// command even when one of them failed. Returns the last.
+    Result Finish(int sent, const std::stop_token* stop = nullptr) {
+        if (!sent) Fail();
+        PGconn* connection = connection_.get();
+        for (int unsent = 0; (unsent = PQflush(connection)) != 0;) {
+            if (unsent < 0) Fail();
+            Await(POLLIN | POLLOUT, stop);
+            // The database may answer before it has read everything, and wait for that to be read.
+            if (!PQconsumeInput(connection)) Fail();
+        }
+        Result last(nullptr, PQclear);
+        Result failed(nullptr, PQclear);
+        for (;;) {
+            while (PQisBusy(connection)) {
+                Await(POLLIN, stop);
+                if (!PQconsumeInput(connection)) Fail();
+            }
+            Result result(PQgetResult(connection), PQclear);
+            if (!result) break;
+            const ExecStatusType status = PQresultStatus(result.get());
+            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+                last = std::move(result);
+            } else if (!failed) {
+                failed = std::move(result);
+            }
+        }
+        if (failed) throw StorageError(FirstLine(PQresultErrorMessage(failed.get())));
+        if (!last) Fail();
+        return last;
     }
+
+    /// Until the socket is ready for `events`, or drops the connection at the limit, on an interrupt or on
+    /// a stop.
+    void Await(short events, const std::stop_token* stop) {
+        pollfd socket{PQsocket(connection_.get()), events, 0};
+        if (socket.fd < 0) Fail();
+        for (;;) {
+            if (interrupted_ || (stop && stop->stop_requested())) Drop("PostgreSQL: interrupted");
+            const Clock::time_point now = Clock::now();
+            if (now >= limit_) Drop("PostgreSQL: the database did not answer in time");
+            const auto slice = std::chrono::ceil<milliseconds>(std::min<Clock::duration>(kSlice, limit_ - now));
+            const int ready = poll(&socket, 1, static_cast<int>(slice.count()));
+            if (ready > 0) return;
+            if (ready < 0 && errno != EINTR) Drop(FirstLine(std::strerror(errno)));
+        }
+    }
+
+    /// What the connection was doing cannot be known any more, so it cannot be used again.
+    [[noreturn]] void Drop(const std::string& message) {
+        connection_.reset();
+        throw StorageError(message);
+    }
+
+    [[noreturn]] void Fail() const { throw StorageError(FirstLine(PQerrorMessage(connection_.get()))); }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> connection_{nullptr, PQfinish};
     std::unordered_map<const char*, std::string> statements_;
+    Clock::time_point limit_;
+    std::atomic<bool> interrupted_ = false;
 };
 
 }  // namespace
@@ -102,7 +224,10 @@ Backend PostgresBackend(const std::string& url) {
     PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
     if (!options) throw StorageError("PostgreSQL: the URL is malformed");
     PQconninfoFree(options);
-    return {[url] { return std::make_unique<PostgresConnection>(url); }, kMaxConnections};
+    const auto connect = [url](Clock::time_point until, const std::stop_token& stop) {
+        return std::make_unique<PostgresConnection>(url, until, stop);
+    };
+    return {connect, kMaxConnections};
 }
 
 }  // namespace hk::cloud

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 
 #include <fcntl.h>
@@ -15,8 +18,17 @@ namespace {
 
 constexpr int kMaxConnections = 8;
 
-/// How long to wait for another process, such as an operator's command, to finish its write.
-constexpr int kBusyMilliseconds = 5000;
+/// How long to wait for another process, such as an operator's command, to finish its write, where no
+/// limit says otherwise.
+constexpr auto kPatience = std::chrono::seconds(5);
+
+/// How long to sleep between looks at a lock that another process holds.
+constexpr auto kBusyStep = std::chrono::milliseconds(3);
+
+/// How many steps of its program a statement takes between looks at the clock and at an interrupt.
+constexpr int kProgressSteps = 1000;
+
+constexpr Connection::Clock::time_point kNever = Connection::Clock::time_point::max();
 
 /// The records hold every player's backup, and the accounts their hashes.
 constexpr mode_t kOwnerOnly = 0600;
@@ -38,20 +50,25 @@ struct ReleaseWith {
 
 class SqliteConnection final : public Connection {
 public:
-    explicit SqliteConnection(const std::filesystem::path& file) {
+    SqliteConnection(const std::filesystem::path& file, Clock::time_point until) : limit_(until) {
         CreatePrivately(file);
         sqlite3* handle = nullptr;
         const int opened = sqlite3_open_v2(
             file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         database_.reset(handle);
         if (opened != SQLITE_OK) Fail();
-        sqlite3_busy_timeout(handle, kBusyMilliseconds);
+        sqlite3_busy_handler(handle, &SqliteConnection::OnBusy, this);
+        sqlite3_progress_handler(handle, kProgressSteps, &SqliteConnection::OnProgress, this);
         Run("PRAGMA journal_mode = WAL");
         // A write that was acknowledged has to survive a power cut as well as a crash.
         Run("PRAGMA synchronous = FULL");
     }
 
     Table Run(const char* sql, std::initializer_list<std::string> parameters = {}) override {
+        if (interrupted_) throw StorageError("SQLite: interrupted");
+        if (limit_ != kNever && Clock::now() >= limit_) throw StorageError("SQLite: out of time");
+        // What failed to begin, or was cut short and so rolled back by SQLite, has nothing left to undo.
+        if (std::strcmp(sql, "ROLLBACK") == 0 && sqlite3_get_autocommit(database_.get())) return {};
         const std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_reset>> statement(Prepared(sql));
         int index = 0;
         for (const std::string& parameter : parameters) {
@@ -78,6 +95,15 @@ public:
         Run("CREATE INDEX IF NOT EXISTS scores_by_record ON scores (key, collection)");
     }
 
+    void Limit(Clock::time_point until) override { limit_ = until; }
+
+    void Interrupt() override {
+        interrupted_ = true;
+        sqlite3_interrupt(database_.get());
+    }
+
+    bool IsLost() const override { return interrupted_; }
+
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, ReleaseWith<sqlite3_finalize>>;
 
@@ -100,19 +126,46 @@ private:
         return statement.get();
     }
 
+    /// Another process holds a lock: sleeps a little and tries again, until the patience or the limit runs
+    /// out, or the connection is interrupted.
+    static int OnBusy(void* self, int attempts) {
+        auto& connection = *static_cast<SqliteConnection*>(self);
+        const Clock::time_point now = Clock::now();
+        if (attempts == 0) connection.busySince_ = now;
+        const Clock::time_point until = std::min(connection.limit_, connection.busySince_ + kPatience);
+        if (connection.interrupted_ || now >= until) return 0;
+        std::this_thread::sleep_for(std::min<Clock::duration>(kBusyStep, until - now));
+        return 1;
+    }
+
+    /// Whether to abort the statement under way.
+    static int OnProgress(void* self) {
+        const auto& connection = *static_cast<const SqliteConnection*>(self);
+        return connection.interrupted_ || (connection.limit_ != kNever && Clock::now() >= connection.limit_);
+    }
+
     [[noreturn]] void Fail() const {
+        if (sqlite3_errcode(database_.get()) == SQLITE_INTERRUPT && !interrupted_) {
+            throw StorageError("SQLite: out of time");
+        }
         throw StorageError(std::string("SQLite: ") + sqlite3_errmsg(database_.get()));
     }
 
     std::unique_ptr<sqlite3, ReleaseWith<sqlite3_close>> database_;
     std::unordered_map<const char*, Statement> statements_;
+    Clock::time_point limit_;
+    Clock::time_point busySince_;
+    std::atomic<bool> interrupted_ = false;
 };
 
 }  // namespace
 
 Backend SqliteBackend(const std::filesystem::path& file) {
-    return {[file] { return std::make_unique<SqliteConnection>(file); }, kMaxConnections,
-            /*singleWriter=*/true};
+    const auto connect = [file](Connection::Clock::time_point until, const std::stop_token& stop) {
+        if (stop.stop_requested()) throw StorageError("SQLite: interrupted");
+        return std::make_unique<SqliteConnection>(file, until);
+    };
+    return {connect, kMaxConnections, /*singleWriter=*/true};
 }
 
 void KeepToOwner(const std::filesystem::path& file) {
