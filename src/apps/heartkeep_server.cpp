@@ -54,7 +54,7 @@ void Serve(const std::string& location, const ServeOptions& options) {
     const Database database(storage, {.testMode = options.testMode});
     const DaytimeServer daytime(SystemNow, options.host, options.daytimePort);
     const HttpServer http(database, options.host, options.port, options.limits);
-    fmt::print("serving http://{}:{} daytime {}{}\n", options.host, http.port(), daytime.port(),
+    fmt::print("serving {} daytime {}{}\n", HttpServer::Url(options.host, http.port()), daytime.port(),
                options.testMode ? " in test mode" : "");
     std::fflush(stdout);
 

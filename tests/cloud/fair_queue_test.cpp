@@ -3,6 +3,7 @@
 #include <atomic>
 #include <future>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,17 @@ using namespace std::chrono_literals;
 /// One thread, held up by a first job until `release`, so that everything else waits in the queue.
 class HeldQueue {
 public:
-    explicit HeldQueue(FairQueue::Clock::duration patience) : queue(1, patience) {
+    HeldQueue() : queue(1) {
         queue.Push(0, [this](bool) { released.get_future().wait(); });
     }
 
-    /// Records the job as the client's letter, and a `!` if it was late.
-    void Push(char client, FairQueue::Clock::time_point since = FairQueue::Clock::now()) {
-        queue.Push(
-            static_cast<std::uint64_t>(client),
-            [this, client](bool inTime) {
-                ran += client;
-                if (!inTime) ran += '!';
-                ++jobsRun;
-            },
-            since);
+    /// Records the job as the client's letter, and a `!` if it was dropped.
+    void Push(char client) {
+        queue.Push(static_cast<std::uint64_t>(client), [this, client](bool runs) {
+            ran += client;
+            if (!runs) ran += '!';
+            ++jobsRun;
+        });
     }
 
     /// Lets the held jobs run, and waits until that many have.
@@ -43,7 +41,7 @@ public:
 };
 
 TEST(FairQueue, TakesClientsInTurnWhateverEachHasWaiting) {
-    HeldQueue held(1h);
+    HeldQueue held;
     for (int i = 0; i < 4; ++i) held.Push('a');
     held.Push('b');
     held.Push('c');
@@ -52,19 +50,17 @@ TEST(FairQueue, TakesClientsInTurnWhateverEachHasWaiting) {
     EXPECT_EQ(held.ran, "abcabaa");
 }
 
-TEST(FairQueue, TellsAJobThatWaitedTooLongOrOutlivedTheQueueThatItIsLate) {
-    HeldQueue held(1s);
-    held.Push('a', FairQueue::Clock::now() - 2s);  // passed on by another queue after a long wait
-    held.Push('b');
-    held.RunUntil(2);
-    EXPECT_EQ(held.ran, "a!b");
-
-    HeldQueue closing(1h);
+TEST(FairQueue, TellsTheJobsThatOutliveItThatTheyAreDropped) {
+    HeldQueue closing;
     closing.Push('c');
-    closing.released.set_value();
+    closing.Push('c');
+    std::jthread release([&] {
+        std::this_thread::sleep_for(50ms);
+        closing.released.set_value();
+    });
     closing.queue.Close();
-    closing.Push('d');
-    EXPECT_EQ(closing.ran.back(), '!') << "a job pushed after the close";
+    closing.Push('e');
+    EXPECT_EQ(closing.ran, "c!c!e!") << "waiting jobs, then one pushed after the close";
 }
 
 }  // namespace

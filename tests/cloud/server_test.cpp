@@ -15,6 +15,7 @@
 #include "cloud/instant.h"
 #include "cloud/loopback_client.h"
 #include "cloud/server/http_server.h"
+#include "cloud/server/wire.h"
 #include "cloud/server/operator.h"
 #include "cloud/storage/backend.h"
 #include "platform/daytime.h"
@@ -465,12 +466,13 @@ TEST(Server, MeasuresAHeaderWholeHoweverItIsCut) {
     };
     const std::string longTarget =
         "POST /v1/read?path=Version&x=" + std::string(16 * 1024, 'a') + " HTTP/1.1\r\n";
+    const std::string head = kReadLine + "Host: a\r\n";
     const Shape shapes[] = {
-        {"63 tiny fields", kReadLine + lines(63, 1), 0, "200"},
-        {"64 tiny fields", kReadLine + lines(64, 1), 0, "431"},
-        {"15 KiB of fields in pieces", kReadLine + lines(10, 1500), 100, "200"},
-        {"one 16 KiB field at once", kReadLine + lines(1, 16 * 1024), 0, "431"},
-        {"one 16 KiB field in pieces", kReadLine + lines(1, 16 * 1024), 100, "431"},
+        {"62 tiny fields and two more", head + lines(62, 1), 0, "200"},
+        {"63 tiny fields and two more", head + lines(63, 1), 0, "431"},
+        {"15 KiB of fields in pieces", head + lines(10, 1500), 100, "200"},
+        {"one 16 KiB field at once", head + lines(1, 16 * 1024), 0, "431"},
+        {"one 16 KiB field in pieces", head + lines(1, 16 * 1024), 100, "431"},
         {"a 16 KiB request line in pieces", longTarget, 100, "431"},
     };
     const ScratchDatabase scratch(Store::Sqlite);

@@ -79,7 +79,8 @@ Backend Counting(Backend backend, std::atomic<int>& commits) {
 struct Sent {
     std::vector<std::string> authorizations;
     bool writes = false;
-    /// Its length is in doubt, or too large to be read, so that the server can only refuse it and hang up.
+    /// Its length or its host is in doubt, or it is too large to be read, so that the server can only refuse
+    /// it and hang up.
     bool inDoubt = false;
     bool whole = false;
 };
@@ -92,6 +93,8 @@ bool IsDigits(std::string_view text) {
 std::vector<Sent> RequestsIn(std::string_view bytes) {
     std::vector<Sent> requests;
     for (;;) {
+        // Empty lines before a request line are passed over.
+        while (bytes.starts_with("\r\n")) bytes.remove_prefix(2);
         http::request_parser<http::dynamic_body> parser;
         parser.eager(true);
         parser.header_limit(std::numeric_limits<std::uint32_t>::max());
@@ -112,7 +115,9 @@ std::vector<Sent> RequestsIn(std::string_view bytes) {
         sent.inDoubt = request.count(http::field::content_length) != 1 ||
                        !IsDigits(request[http::field::content_length]) ||
                        request.count(http::field::transfer_encoding) > 0 ||
-                       parser.content_length().value_or(0) > kMaxBodyBytes;
+                       parser.content_length().value_or(0) > kMaxBodyBytes ||
+                       request.count(http::field::host) > 1 ||
+                       (request.version() == 11 && request.count(http::field::host) == 0);
         sent.whole = parser.is_done();
         const auto [first, last] = request.equal_range(http::field::authorization);
         for (auto field = first; field != last; ++field) sent.authorizations.emplace_back(field->value());

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/accounts.h"
-#include "cloud/server/http_server.h"
+#include "cloud/server/wire.h"
 #include "fuzz/fuzz_target.h"
 
 namespace {

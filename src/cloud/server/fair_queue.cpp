@@ -4,7 +4,7 @@
 
 namespace hk::cloud {
 
-FairQueue::FairQueue(int threads, Clock::duration patience) : patience_(patience) {
+FairQueue::FairQueue(int threads) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
 }
 
@@ -12,7 +12,7 @@ FairQueue::~FairQueue() {
     Close();
 }
 
-void FairQueue::Push(std::uint64_t client, Job job, Clock::time_point since) {
+void FairQueue::Push(std::uint64_t client, Job job) {
     {
         std::unique_lock lock(mutex_);
         if (closed_) {
@@ -21,30 +21,30 @@ void FairQueue::Push(std::uint64_t client, Job job, Clock::time_point since) {
         }
         auto& jobs = waiting_[client];
         if (jobs.empty()) turns_.push_back(client);
-        jobs.push_back({since, std::move(job)});
+        jobs.push_back(std::move(job));
     }
     pushed_.notify_one();
 }
 
 void FairQueue::Close() {
     // Outside the lock, since a job may push another.
-    std::unordered_map<std::uint64_t, std::deque<Waiting>> late;
+    std::unordered_map<std::uint64_t, std::deque<Job>> dropped;
     {
         const std::lock_guard lock(mutex_);
         closed_ = true;
-        late.swap(waiting_);
+        dropped.swap(waiting_);
         turns_.clear();
     }
     pushed_.notify_all();
-    for (auto& [client, jobs] : late) {
-        for (Waiting& waiting : jobs) waiting.job(false);
+    for (auto& [client, jobs] : dropped) {
+        for (Job& job : jobs) job(false);
     }
     threads_.clear();
 }
 
 void FairQueue::Serve() {
     for (;;) {
-        Waiting next;
+        Job next;
         {
             std::unique_lock lock(mutex_);
             pushed_.wait(lock, [this] { return closed_ || !turns_.empty(); });
@@ -60,7 +60,7 @@ void FairQueue::Serve() {
                 turns_.push_back(client);
             }
         }
-        next.job(Clock::now() - next.since <= patience_);
+        next(true);
     }
 }
 
