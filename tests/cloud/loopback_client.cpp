@@ -20,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 /// Bounds a connect or a send to a server that takes nothing, so that no attack waits on it for ever.
 constexpr timeval kSendPatience{.tv_sec = 3, .tv_usec = 0};
 constexpr auto kPollStep = std::chrono::milliseconds(20);
+/// More than any head that the server sends, so that a skimming client looks for its end only this far.
+constexpr std::size_t kMostHeadBytes = 1024;
 
 std::size_t ContentLength(std::string_view head) {
     static constexpr std::string_view kName = "\r\ncontent-length:";
@@ -33,12 +35,16 @@ std::size_t ContentLength(std::string_view head) {
 
 }  // namespace
 
-LoopbackClient::LoopbackClient(int port, int from)
-    : port_(port), from_(from), socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackClient::LoopbackClient(int port, int from, LoopbackReading reading)
+    : port_(port), from_(from), reading_(reading), socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     // The port is chosen at connect, so that thousands of clients from one address do not run out of them.
     const int yes = 1;
     setsockopt(socket_.get(), IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
     setsockopt(socket_.get(), SOL_SOCKET, SO_SNDTIMEO, &kSendPatience, sizeof kSendPatience);
+    // Before the connection, which settles the window that the server may fill.
+    if (reading.receiveBytes > 0) {
+        setsockopt(socket_.get(), SOL_SOCKET, SO_RCVBUF, &reading.receiveBytes, sizeof reading.receiveBytes);
+    }
     const sockaddr_in source{
         .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK - 1 + from)}};
     const sockaddr_in server{
@@ -59,7 +65,7 @@ bool LoopbackClient::HungUp() {
 
 bool LoopbackClient::Reconnected() {
     if (!HungUp()) return false;
-    *this = LoopbackClient(port_, from_);
+    *this = LoopbackClient(port_, from_, reading_);
     return true;
 }
 
@@ -75,7 +81,8 @@ std::string LoopbackClient::ReadAnswer(std::chrono::milliseconds patience) {
             const std::size_t length = head + 4 + ContentLength(std::string_view(heard_).substr(0, head));
             if (heard_.size() >= length) {
                 std::string answer = heard_.substr(0, length);
-                heard_.erase(0, length);
+                // A copy, so that a client that has read a large answer keeps none of its room.
+                heard_ = heard_.substr(length);
                 return answer;
             }
         }
@@ -91,11 +98,44 @@ void LoopbackClient::Listen(std::chrono::milliseconds patience) {
     for (;;) {
         const ssize_t read = recv(socket_.get(), bytes, sizeof bytes, MSG_DONTWAIT);
         if (read > 0) {
-            heard_.append(bytes, static_cast<std::size_t>(read));
+            Keep(std::string_view(bytes, static_cast<std::size_t>(read)));
             continue;
         }
         closed_ = read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         return;
+    }
+}
+
+std::vector<std::string> LoopbackClient::Skimmed() {
+    Listen(std::chrono::milliseconds(0));
+    return std::exchange(skimmed_, {});
+}
+
+void LoopbackClient::Keep(std::string_view bytes) {
+    if (!reading_.skims) {
+        heard_.append(bytes);
+        return;
+    }
+    while (!bytes.empty()) {
+        if (bodyLeft_ > 0) {
+            const std::size_t skipped = std::min(bodyLeft_, bytes.size());
+            bytes.remove_prefix(skipped);
+            bodyLeft_ -= skipped;
+            if (bodyLeft_ == 0) skimmed_.push_back(std::exchange(head_, {}));
+            continue;
+        }
+        // The end of the head may be split between this read and the last.
+        const std::size_t kept = head_.size();
+        head_.append(bytes.substr(0, std::min(bytes.size(), kMostHeadBytes)));
+        const std::size_t end = head_.find("\r\n\r\n", kept < 3 ? 0 : kept - 3);
+        if (end == std::string::npos) {
+            bytes.remove_prefix(head_.size() - kept);
+            continue;
+        }
+        bytes.remove_prefix(end + 4 - kept);
+        head_.resize(end + 4);
+        bodyLeft_ = ContentLength(head_);
+        if (bodyLeft_ == 0) skimmed_.push_back(std::exchange(head_, {}));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -11,13 +12,23 @@
 
 namespace hk::cloud {
 
+/// How a loopback client takes what the server sends.
+struct LoopbackReading {
+    /// Keeps only the heads of the answers, dropping each body as it arrives, so that a client that reads
+    /// many large answers holds none of them: see `LoopbackClient::Skimmed`.
+    bool skims = false;
+    /// The socket's receive buffer, which bounds what the server can hand over before it is read; 0 leaves
+    /// the system's own.
+    int receiveBytes = 0;
+};
+
 /// A client over loopback that sends whatever bytes it is given, as the game's client never would. It
 /// connects from 127.0.0.`from`, so that a number stands for a distinct client address, and it keeps what
 /// the server has sent so far.
 class LoopbackClient {
 public:
     /// Does not wait for the server to accept. A client that could not connect counts as hung up.
-    explicit LoopbackClient(int port, int from = 1);
+    explicit LoopbackClient(int port, int from = 1, LoopbackReading reading = {});
 
     /// False once the server takes no more, or when it has taken nothing for a few seconds.
     bool Send(std::string_view bytes);
@@ -35,6 +46,10 @@ public:
     /// hangs up. What follows it is kept for the next call.
     std::string ReadAnswer(std::chrono::milliseconds patience = std::chrono::seconds(5));
 
+    /// For a client that skims: the heads of the answers that have arrived whole since the last call, taking
+    /// what has arrived without waiting for more.
+    std::vector<std::string> Skimmed();
+
     /// What has arrived and not yet been taken by `ReadAnswer`.
     const std::string& heard() const { return heard_; }
 
@@ -42,15 +57,26 @@ private:
     /// Takes what has arrived, waiting for it at most `patience`.
     void Listen(std::chrono::milliseconds patience);
 
+    /// Keeps bytes that the server sent, or for a client that skims only what belongs to a head.
+    void Keep(std::string_view bytes);
+
     int port_;
     int from_;
+    LoopbackReading reading_;
     platform::FileDescriptor socket_;
     std::string heard_;
     bool closed_ = false;
+    /// For a client that skims: the head whose body is arriving, the bytes of that body still to come, and
+    /// the heads of the answers that have arrived whole.
+    std::string head_;
+    std::size_t bodyLeft_ = 0;
+    std::vector<std::string> skimmed_;
 };
 
 /// The start of a read's header, which a slow client may leave unfinished.
 inline const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
+/// As much of that header as a request needs to be served, to which the rest of its fields may be added.
+inline const std::string kReadStart = kReadLine + "Host: a\r\n";
 
 /// A request for `/v1/TARGET` as the game sends it, on a connection that stays open.
 std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -19,6 +22,7 @@
 #include "cloud/server/operator.h"
 #include "cloud/storage/backend.h"
 #include "platform/daytime.h"
+#include "platform/file_descriptor.h"
 #include "platform/http.h"
 #include "platform/temp_folder.h"
 
@@ -55,10 +59,12 @@ public:
                          (log.empty() ? "" : fmt::format(" 2>'{}'", log.string())))
                             .c_str(),
                         "r")) {
-        if (std::fscanf(output_, "%d serving http://127.0.0.1:%d daytime %d", &pid_, &port, &daytimePort) !=
-            3) {
+        std::array<char, 256> url{};
+        if (std::fscanf(output_, "%d serving %255s daytime %d", &pid_, url.data(), &daytimePort) != 3) {
             throw std::runtime_error("the server did not start");
         }
+        url_ = url.data();
+        port = std::stoi(url_.substr(url_.rfind(':') + 1));
     }
 
     ~ServerProcess() {
@@ -67,7 +73,8 @@ public:
     }
 
     void Signal(int signal) const { kill(pid_, signal); }
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}", port); }
+    /// As the server said where it serves.
+    const std::string& Url() const { return url_; }
     std::int64_t Resident() const { return ResidentBytes(pid_); }
 
     /// Whether the process is gone within `patience`.
@@ -82,8 +89,51 @@ public:
 private:
     std::FILE* output_;
     pid_t pid_ = 0;
+    std::string url_;
     bool ended_ = false;
 };
+
+/// The most by which a server's resident memory has grown beyond what it held at the start, sampled every
+/// few milliseconds for as long as this lives.
+class PeakGrowth {
+public:
+    explicit PeakGrowth(const ServerProcess& server) : server_(server), before_(server.Resident()) {}
+
+    std::int64_t bytes() const { return most_ - before_; }
+    std::int64_t megabytes() const { return bytes() >> 20; }
+
+private:
+    void Sample(const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(5ms)) {
+            most_ = std::max(most_.load(), server_.Resident());
+        }
+    }
+
+    const ServerProcess& server_;
+    const std::int64_t before_;
+    std::atomic<std::int64_t> most_ = before_;
+    std::jthread sampler_{[this](const std::stop_token& stop) { Sample(stop); }};
+};
+
+/// Another process's hold on the lock that every write needs, as an operator's long command takes it, until
+/// `Release` or the end of the scope. PostgreSQL ends such a hold by itself after 10 s.
+class HeldLock {
+public:
+    explicit HeldLock(const ScratchDatabase& database) : holder_(BackendAt(database.location()).connect()) {
+        holder_->BeginAlone();
+    }
+
+    void Release() { holder_.reset(); }
+
+private:
+    std::unique_ptr<Connection> holder_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+std::int64_t MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
 
 /// The game's own client of that server.
 std::unique_ptr<CloudClient> Connect(const ServerProcess& to, platform::Http& http,
@@ -93,14 +143,24 @@ std::unique_ptr<CloudClient> Connect(const ServerProcess& to, platform::Http& ht
         to.Url(), http, [credentials] { return credentials; }, timeout);
 }
 
+/// The lines of a log that hold `text`.
+std::string LinesIn(const std::filesystem::path& log, std::string_view text) {
+    std::ifstream lines(log);
+    std::string found;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(text) != std::string::npos) found += line + '\n';
+    }
+    return found;
+}
+
 /// The lines of a log that count what the server turned away.
 std::string RefusalsIn(const std::filesystem::path& log) {
-    std::ifstream lines(log);
-    std::string refused;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("refused in the last") != std::string::npos) refused += line + '\n';
-    }
-    return refused;
+    return LinesIn(log, "refused in the last");
+}
+
+/// The first line of an answer, or all of it if it has no end of line.
+std::string StatusLineOf(const std::string& answer) {
+    return answer.substr(0, answer.find("\r\n"));
 }
 
 class ServerTest : public testing::TestWithParam<Store> {
@@ -117,9 +177,16 @@ protected:
     /// Sends that many small writes at once, and returns when the tenth of them has been answered.
     static std::vector<CloudTask> WriteMany(CloudClient& anna, int count) {
         std::vector<CloudTask> writes;
-        for (int i = 0; i < count; ++i) writes.push_back(anna.Write(PathOfWrite(i), "true"));
+        WriteMore(anna, writes, count);
         EXPECT_TRUE(Await(writes[count / 10]).Succeeded());
         return writes;
+    }
+
+    /// Adds that many small writes to `writes`, each to a path of its own, without waiting for them.
+    static void WriteMore(CloudClient& anna, std::vector<CloudTask>& writes, int count) {
+        for (int i = 0; i < count; ++i) {
+            writes.push_back(anna.Write(PathOfWrite(static_cast<int>(writes.size())), "true"));
+        }
     }
 
     /// Every write that was answered 200 is there on a server started again, and no other answer came.
@@ -232,7 +299,7 @@ TEST_P(ServerTest, BadRequestsGetA4xxAndChangeNothing) {
 TEST_P(ServerTest, AMessageWhoseLengthIsInDoubtGetsA400AndEndsItsConnection) {
     const std::string before = Dump(scratch);
     const std::string smuggled = RequestFor("write?path=Backup/anna", ToAuthorization(Player("anna")), "1");
-    const std::string head = kReadLine + "Host: a\r\n";
+    const std::string& head = kReadStart;
     const std::string lengths[] = {
         fmt::format("Content-Length: 0\r\nContent-Length: {}", smuggled.size()),
         fmt::format("Content-Length: {0}\r\nContent-Length: {0}", smuggled.size()),
@@ -327,6 +394,122 @@ TEST_P(ServerTest, AStopIsPromptAndKeepsEveryAcknowledgedWrite) {
     server.Signal(SIGTERM);
     EXPECT_TRUE(server.EndsWithin(2s)) << "slow clients hold up a stop";
     ExpectEveryAcknowledgedWrite(writes);
+}
+
+TEST_P(ServerTest, WritesHearThatTheServerIsBusyInTimeWhileTheStorageIsHeldAndReadsGoOn) {
+    constexpr int kWrites = 20;
+    constexpr int kAddresses = 4;
+    constexpr int kReads = 10;
+    // The patience is 2 s, and the game gives up after 8 s.
+    constexpr std::int64_t kEarliestMilliseconds = 1500;
+    constexpr std::int64_t kLatestMilliseconds = 3000;
+    const auto anna = Connect(server, Player("anna"), kPrompt);
+    ASSERT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "1")).Succeeded())
+        << "her account is there before";
+
+    HeldLock lock(scratch);
+    std::vector<std::string> heard(kWrites);
+    std::vector<std::int64_t> took(kWrites);
+    int answered = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < kWrites; ++i) {
+            writers.emplace_back([&, i] {
+                LoopbackClient client(server.port, 2 + i % kAddresses);
+                client.Send(
+                    RequestFor("write?path=" + PathOfWrite(i), ToAuthorization(Player("anna")), "true"));
+                const auto sent = Clock::now();
+                heard[i] = StatusLineOf(client.ReadAnswer(15s));
+                took[i] = MillisecondsSince(sent);
+            });
+        }
+        for (int i = 0; i < kReads; ++i) {
+            answered += Await(anna->Read("Version/Android")).Succeeded();
+            answered += CloudClient::TimeIn(Await(anna->Time())).has_value();
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+    EXPECT_EQ(answered, 2 * kReads) << "while the writes wait";
+    EXPECT_THAT(heard, testing::Each(StartsWith("HTTP/1.1 503 ")));
+    EXPECT_THAT(took, testing::Each(testing::AllOf(testing::Ge(kEarliestMilliseconds),
+                                                   testing::Le(kLatestMilliseconds))));
+
+    lock.Release();
+    EXPECT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "2")).Succeeded());
+}
+
+TEST_P(ServerTest, AStopIsPromptWhileTheStorageIsHeldAndKeepsEveryAcknowledgedWrite) {
+    constexpr int kWrites = 50;
+    constexpr int kQueuedWrites = 20;
+    constexpr auto kPromptStop = 1500ms;
+    const auto anna = Connect(server, Player("anna"));
+    std::vector<CloudTask> writes = WriteMany(*anna, kWrites);
+    for (const CloudTask& write : writes) Await(write);
+
+    HeldLock lock(scratch);
+    WriteMore(*anna, writes, kQueuedWrites);
+    // Long enough for the writes to reach the storage, and well within their patience.
+    std::this_thread::sleep_for(500ms);
+    server.Signal(SIGTERM);
+    const auto signalled = Clock::now();
+    const bool prompt = server.EndsWithin(kPromptStop);
+    // Only to say how long the stop took.
+    if (!prompt) server.EndsWithin(15s);
+    EXPECT_TRUE(prompt) << "ended after " << MillisecondsSince(signalled) << " ms";
+    lock.Release();
+    ExpectEveryAcknowledgedWrite(writes);
+}
+
+TEST(Server, AStorageOutageIsCountedInTheLogAndOutlived) {
+    constexpr int kWriters = 20;
+    constexpr int kAddresses = 4;
+    constexpr auto kOutage = 4s;
+    constexpr std::uintmax_t kMostLogged = 8 * 1024;
+    ScratchDatabase scratch(Store::Postgres);
+    const TempFolder folder;
+    const std::filesystem::path log = folder.path() / "server.log";
+    const ServerProcess server(scratch, "", log);
+    platform::Http http;
+    const auto anna = Connect(server, http, Player("anna"), kPrompt);
+    ASSERT_TRUE(Await(Connect(server, http, Player("anna"))->Write("Backup/anna", "1")).Succeeded());
+
+    std::atomic<int> written = 0;
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([&, writer](const std::stop_token& stop) {
+            const Credentials credentials = Player(fmt::format("writer{}", writer));
+            const std::string request =
+                RequestFor("write?path=Backup/" + credentials.id, ToAuthorization(credentials), "1");
+            LoopbackClient client(server.port, 2 + writer % kAddresses);
+            for (const auto until = Clock::now() + 30s; !stop.stop_requested() && Clock::now() < until;) {
+                client.Reconnected();
+                if (client.Send(request) && client.ReadAnswer(5s).starts_with("HTTP/1.1 200 ")) ++written;
+            }
+        });
+    }
+    ASSERT_TRUE(WaitUntil([&] { return written >= kWriters; }, 10s));
+
+    const std::uintmax_t before = std::filesystem::file_size(log);
+    scratch.StopPostgres();
+    std::this_thread::sleep_for(kOutage);
+    scratch.StartPostgres();
+    const auto back = Clock::now();
+    EXPECT_TRUE(WaitUntil([&] { return Await(anna->Write("Backup/anna", "2")).Succeeded(); }, 1500ms, 50ms))
+        << "within a second of the store's return";
+    const std::int64_t recovered = MillisecondsSince(back);
+    writers.clear();
+
+    // The failures are counted in the next line of the tally.
+    std::string counted;
+    WaitUntil([&] { return !(counted = LinesIn(log, "storage failed")).empty(); }, 6s, 100ms);
+    EXPECT_THAT(counted, testing::ContainsRegex("storage failed [0-9]+ "));
+    const std::uintmax_t logged = std::filesystem::file_size(log) - before;
+    EXPECT_LE(logged, kMostLogged) << "writes succeeded again after " << recovered << " ms";
+    std::ifstream text(log);
+    const std::string all((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+    for (int writer = 0; writer < kWriters; ++writer) {
+        EXPECT_THAT(all, testing::Not(HasSubstr(Player(fmt::format("writer{}", writer)).secret)));
+    }
 }
 
 TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {
@@ -465,14 +648,14 @@ TEST(Server, MeasuresAHeaderWholeHoweverItIsCut) {
         return lines;
     };
     const std::string longTarget =
-        "POST /v1/read?path=Version&x=" + std::string(16 * 1024, 'a') + " HTTP/1.1\r\n";
-    const std::string head = kReadLine + "Host: a\r\n";
+        "POST /v1/read?path=Version&x=" + std::string(16 * 1024, 'a') + " HTTP/1.1\r\nHost: a\r\n";
+    // With the host and the length, 64 fields in all.
     const Shape shapes[] = {
-        {"62 tiny fields and two more", head + lines(62, 1), 0, "200"},
-        {"63 tiny fields and two more", head + lines(63, 1), 0, "431"},
-        {"15 KiB of fields in pieces", head + lines(10, 1500), 100, "200"},
-        {"one 16 KiB field at once", head + lines(1, 16 * 1024), 0, "431"},
-        {"one 16 KiB field in pieces", head + lines(1, 16 * 1024), 100, "431"},
+        {"62 tiny fields", kReadStart + lines(62, 1), 0, "200"},
+        {"63 tiny fields", kReadStart + lines(63, 1), 0, "431"},
+        {"15 KiB of fields in pieces", kReadStart + lines(10, 1500), 100, "200"},
+        {"one 16 KiB field at once", kReadStart + lines(1, 16 * 1024), 0, "431"},
+        {"one 16 KiB field in pieces", kReadStart + lines(1, 16 * 1024), 100, "431"},
         {"a 16 KiB request line in pieces", longTarget, 100, "431"},
     };
     const ScratchDatabase scratch(Store::Sqlite);
@@ -626,6 +809,198 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
     EXPECT_GT(held, 0);
     EXPECT_LE(held, kBudget);
     EXPECT_LT(most - before, kBudget + kMargin) << "grew by " << (most - before) / (1 << 20) << " MB";
+}
+
+TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
+    struct Shape {
+        std::string name;
+        int pipelined;     ///< Large reads sent at once, each time the last have been answered.
+        int receiveBytes;  ///< The clients' receive buffers, small for clients that read slowly.
+    };
+    const Shape shapes[] = {
+        {"each reads a backup whole, and stays", 1, 0},
+        {"each pipelines large reads, and reads them slowly", 8, 16 * 1024},
+    };
+    constexpr int kBudgetMegabytes = 32;
+    constexpr int kAddresses = 30;
+    constexpr int kPerAddress = kShare - 2;
+    constexpr int kConnections = kAddresses * kPerAddress;
+    /// What a connection may hold beyond the budget: its buffers.
+    constexpr std::int64_t kPerConnection = 64 * 1024;
+    constexpr std::int64_t kMargin = 24 << 20;
+    constexpr std::int64_t kMostGrown =
+        (std::int64_t{kBudgetMegabytes} << 20) + kConnections * kPerConnection + kMargin;
+    // Within the wait for a next request.
+    constexpr auto kAskAgain = 1s;
+    constexpr auto kStay = 2s;
+    constexpr auto kRound = 20ms;
+    const std::string backup = '"' + std::string(250'000, 'b') + '"';
+    const std::string authorization = ToAuthorization(Player("anna"));
+    const std::string largeRead = RequestFor("read?path=Backup/anna", authorization, "");
+    const std::string smallRead = RequestFor("read?path=Version/Android", authorization, "");
+    const ScratchDatabase scratch(Store::Sqlite);
+    AllowOpenFiles(kOpenFiles);
+
+    for (const Shape& shape : shapes) {
+        const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
+        platform::Http http;
+        ASSERT_TRUE(Await(Connect(server, http, Player("anna"))->Write("Backup/anna", backup)).Succeeded());
+
+        struct Reader {
+            LoopbackClient client;
+            int owed = 0;
+            bool readOne = false;
+            Clock::time_point asked;
+        };
+        const PeakGrowth growth(server);
+        std::vector<Reader> readers;
+        for (int i = 0; i < kConnections; ++i) {
+            readers.push_back({LoopbackClient(server.port, 2 + i / kPerAddress,
+                                              {.skims = true, .receiveBytes = shape.receiveBytes})});
+        }
+        std::vector<std::string> unexpected;
+        int whole = 0;
+        std::optional<Clock::time_point> allRead;
+        for (const auto until = Clock::now() + 15s; Clock::now() < until;
+             std::this_thread::sleep_for(kRound)) {
+            for (Reader& reader : readers) {
+                for (const std::string& head : reader.client.Skimmed()) {
+                    --reader.owed;
+                    // Until one of them has been answered 200, a reader asks for nothing but backups.
+                    if (head.starts_with("HTTP/1.1 200 ")) {
+                        reader.readOne = true;
+                    } else if (!head.starts_with("HTTP/1.1 503 ")) {
+                        unexpected.push_back(StatusLineOf(head));
+                    }
+                }
+                if (reader.owed > 0) continue;
+                if (!reader.readOne) {
+                    for (int i = 0; i < shape.pipelined; ++i) reader.client.Send(largeRead);
+                    reader.owed = shape.pipelined;
+                    reader.asked = Clock::now();
+                } else if (Clock::now() - reader.asked > kAskAgain) {
+                    reader.client.Send(smallRead);
+                    reader.owed = 1;
+                    reader.asked = Clock::now();
+                }
+            }
+            whole = static_cast<int>(std::count_if(readers.begin(), readers.end(),
+                                                   [](const Reader& reader) { return reader.readOne; }));
+            if (whole == kConnections && !allRead) allRead = Clock::now();
+            if (allRead && Clock::now() - *allRead > kStay) break;
+        }
+        EXPECT_EQ(whole, kConnections) << shape.name;
+        EXPECT_THAT(unexpected, testing::IsEmpty()) << shape.name;
+        EXPECT_EQ(std::count_if(readers.begin(), readers.end(),
+                                [](Reader& reader) { return reader.client.HungUp(); }),
+                  0)
+            << shape.name;
+        EXPECT_LE(growth.bytes(), kMostGrown) << shape.name << ": grew by " << growth.megabytes() << " MB";
+    }
+}
+
+TEST(Server, APlayersSmallWritesAreTakenWhileOthersFillTheBudgetWithBodies) {
+    constexpr int kBudgetMegabytes = 16;
+    constexpr int kAddresses = 12;
+    constexpr int kPerAddress = 24;
+    constexpr int kWrites = 10;
+    constexpr int kLeastTaken = 9;
+    const std::string head =
+        RequestHead("write?path=Backup/bert", ToAuthorization(Player("bert")), kMaxBodyBytes);
+    const std::pair<std::string, std::string> attacks[] = {
+        {"half of each body", head + std::string(kMaxBodyBytes / 2, ' ')},
+        {"a head that expects to continue, and no body",
+         head.substr(0, head.size() - 2) + "Expect: 100-continue\r\n\r\n"},
+    };
+    const std::string bodies[] = {"1", '"' + std::string(4 * 1024, 'p') + '"'};
+    const ScratchDatabase scratch(Store::Sqlite);
+    AllowOpenFiles(kOpenFiles);
+    for (const auto& [attack, sent] : attacks) {
+        const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
+        std::vector<LoopbackClient> attackers;
+        for (int i = 0; i < kAddresses * kPerAddress; ++i) {
+            attackers.emplace_back(server.port, 2 + i / kPerAddress).Send(sent);
+        }
+        // Long enough for the server to take them all in, and well within a request's time.
+        std::this_thread::sleep_for(300ms);
+
+        platform::Http http;
+        const auto anna = Connect(server, http, Player("anna"), 3s);
+        for (const std::string& body : bodies) {
+            std::vector<Status> statuses;
+            for (int i = 0; i < kWrites; ++i)
+                statuses.push_back(Await(anna->Write("Backup/anna", body)).status);
+            EXPECT_GE(std::count(statuses.begin(), statuses.end(), Status::Ok), kLeastTaken)
+                << attack << ", a body of " << body.size() << " bytes: " << testing::PrintToString(statuses);
+        }
+    }
+}
+
+TEST(Server, FramesRequestsAsHttp11SaysAtItsEdges) {
+    struct Shape {
+        std::string name;
+        std::string sent;
+        std::vector<std::string> statuses;  ///< Of the answers in turn.
+        bool hangsUp = false;               ///< After those answers.
+    };
+    const std::string read = kReadStart + "Content-Length: 0\r\n\r\n";
+    const std::string authorization = "Authorization: " + ToAuthorization(Player("anna")) + "\r\n";
+    const auto write = [&](std::string_view version, std::string_view fields) {
+        return fmt::format("POST /v1/write?path=Backup/anna HTTP/{}\r\n{}{}Content-Length: 1\r\n\r\n1",
+                           version, authorization, fields);
+    };
+    const Shape shapes[] = {
+        {"HTTP/1.0 that expects to continue", write("1.0", "Expect: 100-continue\r\n"), {"200"}},
+        {"HTTP/1.1 that expects to continue",
+         write("1.1", "Host: a\r\nExpect: 100-continue\r\n"),
+         {"100", "200"}},
+        {"an empty line before a request", "\r\n" + read, {"200"}},
+        {"two empty lines before a request", "\r\n\r\n" + read, {"200"}},
+        {"an empty line between two requests", read + "\r\n" + read, {"200", "200"}},
+        {"a folded length", kReadStart + "Content-Length:\r\n 5\r\n\r\n12345", {"400"}, true},
+        {"another folded field", kReadStart + "X-Note: a\r\n b\r\nContent-Length: 0\r\n\r\n", {"400"}, true},
+        {"HTTP/1.1 without a host", kReadLine + "Content-Length: 0\r\n\r\n", {"400"}, true},
+        {"HTTP/1.1 with two hosts", kReadStart + "Host: b\r\nContent-Length: 0\r\n\r\n", {"400"}, true},
+        {"HTTP/1.0 without a host",
+         "POST /v1/read?path=Version HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
+         {"200"}},
+    };
+    const ScratchDatabase scratch(Store::Sqlite);
+    const ServerProcess server(scratch);
+    for (const Shape& shape : shapes) {
+        LoopbackClient client(server.port, 2);
+        ASSERT_TRUE(client.Send(shape.sent));
+        std::vector<std::string> heard;
+        for (std::size_t i = 0; i < shape.statuses.size(); ++i) {
+            const std::string answer = client.ReadAnswer(2s);
+            heard.push_back(answer.size() > 12 ? answer.substr(9, 3) : StatusLineOf(answer));
+        }
+        EXPECT_EQ(heard, shape.statuses) << shape.name;
+        if (shape.hangsUp) {
+            EXPECT_EQ(client.ReadToEnd(2s), "") << shape.name;
+            EXPECT_TRUE(client.HungUp()) << shape.name;
+        }
+    }
+}
+
+TEST(Server, ServesOnIpv6AndWritesItsAddressInBrackets) {
+    const platform::FileDescriptor probe(socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in6 loopback{.sin6_family = AF_INET6,
+                                .sin6_port = 0,
+                                .sin6_flowinfo = 0,
+                                .sin6_addr = in6addr_loopback,
+                                .sin6_scope_id = 0};
+    if (bind(probe.get(), reinterpret_cast<const sockaddr*>(&loopback), sizeof loopback) != 0) {
+        GTEST_SKIP() << "this machine has no ::1";
+    }
+    const ScratchDatabase scratch(Store::Sqlite);
+    const ServerProcess server(scratch, "--host ::1");
+    const std::string url = fmt::format("http://[::1]:{}", server.port);
+    EXPECT_EQ(server.Url(), url);
+    platform::Http http;
+    const auto anna = platform::MakeRemoteCloud(
+        url, http, [] { return Player("anna"); }, 30s);
+    EXPECT_TRUE(Await(anna->Read("Version/Android")).Succeeded());
 }
 
 }  // namespace
