@@ -119,7 +119,7 @@ private:
 /// `Release` or the end of the scope. PostgreSQL ends such a hold by itself after 10 s.
 class HeldLock {
 public:
-    explicit HeldLock(const ScratchDatabase& database) : holder_(BackendAt(database.location()).connect()) {
+    explicit HeldLock(const ScratchDatabase& database) : holder_(BackendAt(database.location()).Connect()) {
         holder_->BeginAlone();
     }
 
