@@ -829,8 +829,6 @@ TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
     constexpr std::int64_t kMargin = 24 << 20;
     constexpr std::int64_t kMostGrown =
         (std::int64_t{kBudgetMegabytes} << 20) + kConnections * kPerConnection + kMargin;
-    // Within the wait for a next request.
-    constexpr auto kAskAgain = 1s;
     constexpr auto kStay = 2s;
     constexpr auto kRound = 20ms;
     const std::string backup = '"' + std::string(250'000, 'b') + '"';
@@ -845,55 +843,22 @@ TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
         platform::Http http;
         ASSERT_TRUE(Await(Connect(server, http, Player("anna"))->Write("Backup/anna", backup)).Succeeded());
 
-        struct Reader {
-            LoopbackClient client;
-            int owed = 0;
-            bool readOne = false;
-            Clock::time_point asked;
-        };
         const PeakGrowth growth(server);
-        std::vector<Reader> readers;
-        for (int i = 0; i < kConnections; ++i) {
-            readers.push_back({LoopbackClient(server.port, 2 + i / kPerAddress,
-                                              {.skims = true, .receiveBytes = shape.receiveBytes})});
-        }
-        std::vector<std::string> unexpected;
-        int whole = 0;
-        std::optional<Clock::time_point> allRead;
+        LargeReaders readers(server.port, 2, kConnections, kPerAddress,
+                             {.large = largeRead,
+                              .small = smallRead,
+                              .pipelined = shape.pipelined,
+                              .receiveBytes = shape.receiveBytes});
+        std::optional<Clock::time_point> allServed;
         for (const auto until = Clock::now() + 15s; Clock::now() < until;
              std::this_thread::sleep_for(kRound)) {
-            for (Reader& reader : readers) {
-                for (const std::string& head : reader.client.Skimmed()) {
-                    --reader.owed;
-                    // Until one of them has been answered 200, a reader asks for nothing but backups.
-                    if (head.starts_with("HTTP/1.1 200 ")) {
-                        reader.readOne = true;
-                    } else if (!head.starts_with("HTTP/1.1 503 ")) {
-                        unexpected.push_back(StatusLineOf(head));
-                    }
-                }
-                if (reader.owed > 0) continue;
-                if (!reader.readOne) {
-                    for (int i = 0; i < shape.pipelined; ++i) reader.client.Send(largeRead);
-                    reader.owed = shape.pipelined;
-                    reader.asked = Clock::now();
-                } else if (Clock::now() - reader.asked > kAskAgain) {
-                    reader.client.Send(smallRead);
-                    reader.owed = 1;
-                    reader.asked = Clock::now();
-                }
-            }
-            whole = static_cast<int>(std::count_if(readers.begin(), readers.end(),
-                                                   [](const Reader& reader) { return reader.readOne; }));
-            if (whole == kConnections && !allRead) allRead = Clock::now();
-            if (allRead && Clock::now() - *allRead > kStay) break;
+            readers.Step();
+            if (!allServed && readers.served() == kConnections) allServed = Clock::now();
+            if (allServed && Clock::now() - *allServed > kStay) break;
         }
-        EXPECT_EQ(whole, kConnections) << shape.name;
-        EXPECT_THAT(unexpected, testing::IsEmpty()) << shape.name;
-        EXPECT_EQ(std::count_if(readers.begin(), readers.end(),
-                                [](Reader& reader) { return reader.client.HungUp(); }),
-                  0)
-            << shape.name;
+        EXPECT_EQ(readers.served(), kConnections) << shape.name;
+        EXPECT_THAT(readers.unexpected(), testing::IsEmpty()) << shape.name;
+        EXPECT_EQ(readers.hangUps(), 0) << shape.name;
         EXPECT_LE(growth.bytes(), kMostGrown) << shape.name << ": grew by " << growth.megabytes() << " MB";
     }
 }
