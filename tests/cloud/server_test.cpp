@@ -616,22 +616,20 @@ TEST(Server, HeaderLinesWithoutEndAreRefusedAndCostLittleMemory) {
     lengthAtLast.Send("Content-Length: 0\r\n\r\n");
     EXPECT_THAT(lengthAtLast.ReadToEnd(), answeredAsRefused);
 
-    const std::int64_t before = server.Resident();
-    std::int64_t most = before;
+    const PeakGrowth growth(server);
     std::vector<LoopbackClient> clients;
     for (int i = 0; i < kClients; ++i) clients.emplace_back(server.port, 2 + i % kAddresses).Send(kReadLine);
     for (int sent = 0; sent < kLines; sent += kLinesPerSend) {
         for (auto& client : clients) {
             if (!client.HungUp()) client.Send(lines);
         }
-        most = std::max(most, server.Resident());
         std::this_thread::sleep_for(kPause);
     }
     for (auto& client : clients) {
         EXPECT_THAT(client.ReadToEnd(), answeredAsRefused);
         EXPECT_TRUE(client.HungUp());
     }
-    EXPECT_LT(most - before, kMostGrown) << "grew by " << (most - before) / (1 << 20) << " MB";
+    EXPECT_LT(growth.bytes(), kMostGrown) << "grew by " << growth.megabytes() << " MB";
 }
 
 TEST(Server, MeasuresAHeaderWholeHoweverItIsCut) {
@@ -766,7 +764,7 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
                                          std::string(kMaxBodyBytes, ' '));
     const std::string_view allButTheLastByte(write.data(), write.size() - 1);
 
-    const std::int64_t before = server.Resident();
+    const PeakGrowth growth(server);
     std::vector<std::vector<LoopbackClient>> clients(kAddresses);
     std::atomic<int> sending = kAddresses;
     std::vector<std::jthread> senders;
@@ -778,22 +776,13 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
             --sending;
         });
     }
-    std::int64_t most = before;
-    const auto watchUntil = [&](std::chrono::milliseconds patience, const std::function<bool()>& done) {
-        WaitUntil(
-            [&] {
-                most = std::max(most, server.Resident());
-                return done();
-            },
-            patience, 20ms);
-    };
-    watchUntil(20s, [&] { return sending == 0; });
+    WaitUntil([&] { return sending == 0; }, 20s, 20ms);
     senders.clear();
     // What the bodies hold leaves room for the answers that others wait for.
     platform::Http http;
     EXPECT_TRUE(Await(Connect(server, http, Player("anna"), kPrompt)->Read("Backup/anna")).Succeeded());
     // The refused connections linger for a moment before they close.
-    watchUntil(1500ms, [] { return false; });
+    std::this_thread::sleep_for(1500ms);
 
     std::int64_t held = 0;
     for (auto& fromOne : clients) {
@@ -807,7 +796,7 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
     }
     EXPECT_GT(held, 0);
     EXPECT_LE(held, kBudget);
-    EXPECT_LT(most - before, kBudget + kMargin) << "grew by " << (most - before) / (1 << 20) << " MB";
+    EXPECT_LT(growth.bytes(), kBudget + kMargin) << "grew by " << growth.megabytes() << " MB";
 }
 
 TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
