@@ -18,6 +18,7 @@
 #include "cloud/seasons.h"
 #include "cloud/server/http_server.h"
 #include "cloud/server/operator.h"
+#include "cloud/storage/backend.h"
 #include "cloud/storage/storage.h"
 
 namespace hk::cloud {
@@ -58,7 +59,7 @@ struct ScratchFolder {
 /// A running season with that many results.
 class FilledCloud {
 public:
-    explicit FilledCloud(int results) : storage_(BackendAt(Location())), database_(storage_, {}) {
+    explicit FilledCloud(int results) : storage_(BackendAt(location_)), database_(storage_, {}) {
         Seed(storage_, SystemNow());
         Lease rows = storage_.WriteAll();
         rows->Clear(kResults);
@@ -70,6 +71,7 @@ public:
     }
 
     const Database& database() const { return database_; }
+    const std::string& location() const { return location_; }
 
 private:
     std::string Location() const {
@@ -78,6 +80,7 @@ private:
     }
 
     ScratchFolder folder_;
+    const std::string location_ = Location();
     Storage storage_;
     Database database_;
 };
@@ -160,10 +163,43 @@ enum class Attack {
     Writers,
     /// 3,000 clients on 60 addresses that each send a 256 KiB body but its last byte.
     HalfBodies,
+    /// 1,200 clients on 40 addresses that each read a 250 KB backup whole and then stay, reading a version
+    /// now and then, with a budget of 50 MiB.
+    BigAnswers,
+    /// The same with 4,000 clients on 134 addresses.
+    ManyBigAnswers,
+    /// 1,200 clients on 40 addresses that each send 50 reads of a 250 KB backup at once and read the answers
+    /// slowly, with a budget of 50 MiB.
+    PipelinedBigReads,
+    /// 1,800 clients on 60 addresses that each declare a 256 KiB body and send half of it, while the player
+    /// also makes a small write.
+    SmallWritesUnderHalfBodies,
+    /// The same with heads that expect to continue and no body.
+    SmallWritesUnderExpectingHeads,
+    /// Another connection holds the lock that every write needs, while the player also writes a little.
+    StorageStuck,
 };
 
-const char* const kAttackNames[] = {"trickle_and_flood", "tiny_headers", "one_address", "writers",
-                                    "half_bodies"};
+struct AttackShape {
+    const char* name;
+    /// What the server may hold of bodies and answers.
+    std::size_t bufferBytes = ServerLimits{}.bufferBytes;
+};
+
+constexpr std::size_t kSmallBudget = std::size_t{50} << 20;
+const AttackShape kAttacks[] = {
+    {"trickle_and_flood"},
+    {"tiny_headers"},
+    {"one_address"},
+    {"writers"},
+    {"half_bodies"},
+    {"big_answers", kSmallBudget},
+    {"big_answers_4000", kSmallBudget},
+    {"pipelined_big_reads", kSmallBudget},
+    {"small_writes_under_half_bodies"},
+    {"small_writes_under_expecting_heads"},
+    {"storage_stuck"},
+};
 
 /// Clients that mean harm, for as long as this lives. Each client's address is 127.0.0.2 or above, so that
 /// the player on 127.0.0.1 has one to itself.
@@ -176,7 +212,16 @@ public:
     static constexpr int kHalfBodies = 3'000;
     static constexpr int kHalfBodyAddresses = 60;
 
-    Siege(Attack attack, int port) : port_(port) {
+    static constexpr int kLargeReaders = 1'200;
+    static constexpr int kManyLargeReaders = 4'000;
+    static constexpr int kLargeReadersPerAddress = 30;
+    static constexpr int kLargeReadersPerThread = 150;
+    static constexpr int kPipelinedReads = 50;
+    static constexpr int kSlowReceiveBytes = 16 * 1024;
+    static constexpr int kHalfBodiesWithSmallWrites = 1'800;
+
+    /// `database` is where the storage is, for an attacker that takes its lock.
+    Siege(Attack attack, int port, const std::string& database) : port_(port) {
         switch (attack) {
             case Attack::TrickleAndFlood:
                 Start([this] { Trickle(300, 10); });
@@ -190,9 +235,37 @@ public:
                 break;
             case Attack::HalfBodies:
                 for (int i = 0; i < kHalfBodyAddresses; ++i) {
-                    Start([this, i] { SendHalfBodies(2 + i, kHalfBodies / kHalfBodyAddresses); });
+                    Start([this, i] {
+                        SendHalfBodies(2 + i, kHalfBodies / kHalfBodyAddresses,
+                                       FullBackup().substr(0, FullBackup().size() - 1));
+                    });
                 }
                 break;
+            case Attack::BigAnswers: ReadLarge(kLargeReaders, 1, 0); break;
+            case Attack::ManyBigAnswers: ReadLarge(kManyLargeReaders, 1, 0); break;
+            case Attack::PipelinedBigReads:
+                ReadLarge(kLargeReaders, kPipelinedReads, kSlowReceiveBytes);
+                break;
+            case Attack::SmallWritesUnderHalfBodies:
+            case Attack::SmallWritesUnderExpectingHeads: {
+                const std::string_view sent =
+                    attack == Attack::SmallWritesUnderHalfBodies
+                        ? FullBackup().substr(0, FullBackup().size() - kMaxBodyBytes / 2)
+                        : ExpectingHead();
+                for (int i = 0; i < kHalfBodyAddresses; ++i) {
+                    Start([this, i, sent] {
+                        SendHalfBodies(2 + i, kHalfBodiesWithSmallWrites / kHalfBodyAddresses, sent);
+                    });
+                }
+                break;
+            }
+            case Attack::StorageStuck: {
+                // Taken before the player's first write.
+                auto holder = BackendAt(database).connect();
+                holder->BeginAlone();
+                Start([this, holder = std::move(holder)] { HoldTheStorage(*holder); });
+                break;
+            }
         }
     }
 
@@ -202,7 +275,9 @@ public:
 
 private:
     static constexpr auto kRound = 100ms;
+    static constexpr auto kLargeReadRound = 20ms;
     static constexpr int kRoundsPerByte = 20;
+    static constexpr int kRoundsPerQuery = 10;
     static constexpr int kTinyLinesPerSend = 50;
 
     template <typename Task>
@@ -220,13 +295,13 @@ private:
     void Trickle(int clients, int addresses) {
         std::vector<LoopbackClient> slow;
         for (int i = 0; i < clients && !over_; ++i)
-            Send(slow.emplace_back(port_, 2 + i % addresses), kReadLine);
+            Send(slow.emplace_back(port_, 2 + i % addresses), kReadStart);
         for (int round = 1; !over_; ++round) {
             std::this_thread::sleep_for(kRound);
             for (auto& client : slow) {
                 if (over_) break;
                 if (client.Reconnected()) {
-                    Send(client, kReadLine);
+                    Send(client, kReadStart);
                 } else if (round % kRoundsPerByte == 0) {
                     Send(client, "X");
                 }
@@ -251,11 +326,11 @@ private:
         for (int i = 0; i < kTinyLinesPerSend; ++i) lines += "X: a\r\n";
         std::vector<LoopbackClient> endless;
         for (int i = 0; i < clients && !over_; ++i)
-            Send(endless.emplace_back(port_, 2 + i % addresses), kReadLine);
+            Send(endless.emplace_back(port_, 2 + i % addresses), kReadStart);
         while (!over_) {
             for (auto& client : endless) {
                 if (over_) break;
-                if (client.Reconnected()) Send(client, kReadLine);
+                if (client.Reconnected()) Send(client, kReadStart);
                 Send(client, lines);
             }
             std::this_thread::sleep_for(2ms);
@@ -276,21 +351,64 @@ private:
         }
     }
 
-    /// Each client is sent again once the server cuts it off.
-    void SendHalfBodies(int address, int clients) {
+    /// A write of a backup of the largest size.
+    static std::string_view FullBackup() {
         static const std::string write =
             RequestFor("write?path=Backup/" + Player(kPlayers).id, ToAuthorization(Player(kPlayers)),
                        std::string(kMaxBodyBytes, ' '));
-        const std::string_view allButTheLastByte(write.data(), write.size() - 1);
+        return write;
+    }
+
+    /// The head of that write, expecting to continue.
+    static std::string_view ExpectingHead() {
+        static const std::string head = [] {
+            const std::string_view plain = FullBackup().substr(0, FullBackup().size() - kMaxBodyBytes);
+            return std::string(plain.substr(0, plain.size() - 2)) + "Expect: 100-continue\r\n\r\n";
+        }();
+        return head;
+    }
+
+    /// Each client sends those bytes, and again once the server cuts it off.
+    void SendHalfBodies(int address, int clients, std::string_view sent) {
         std::vector<LoopbackClient> halfSent;
-        for (int i = 0; i < clients && !over_; ++i)
-            Send(halfSent.emplace_back(port_, address), allButTheLastByte);
+        for (int i = 0; i < clients && !over_; ++i) Send(halfSent.emplace_back(port_, address), sent);
         while (!over_) {
             std::this_thread::sleep_for(kRound);
             for (auto& client : halfSent) {
                 if (over_) break;
-                if (client.Reconnected()) Send(client, allButTheLastByte);
+                if (client.Reconnected()) Send(client, sent);
             }
+        }
+    }
+
+    /// Writes a 250 KB backup, and sets clients on it in threads of `kLargeReadersPerThread`.
+    void ReadLarge(int clients, int pipelined, int receiveBytes) {
+        const Credentials reader = Player(kPlayers);
+        const std::string authorization = ToAuthorization(reader);
+        LoopbackClient writer(port_, 2);
+        writer.Send(RequestFor("write?path=Backup/" + reader.id, authorization,
+                               '"' + std::string(250'000, 'b') + '"'));
+        if (!writer.ReadAnswer().starts_with("HTTP/1.1 200 "))
+            throw std::runtime_error("the backup was not written");
+        const LargeReads reads{.large = RequestFor("read?path=Backup/" + reader.id, authorization, ""),
+                               .small = RequestFor("read?path=Version/Android", authorization, ""),
+                               .pipelined = pipelined,
+                               .receiveBytes = receiveBytes};
+        for (int first = 0; first < clients; first += kLargeReadersPerThread) {
+            Start([this, reads, first, count = std::min(kLargeReadersPerThread, clients - first)] {
+                LargeReaders readers(port_, 2 + first / kLargeReadersPerAddress, count,
+                                     kLargeReadersPerAddress, reads);
+                for (; !over_; std::this_thread::sleep_for(kLargeReadRound)) readers.Step();
+            });
+        }
+    }
+
+    /// Keeps the lock that every write needs for as long as the siege lasts, as an operator's long command
+    /// would, asking something now and then so that PostgreSQL does not end the session as idle.
+    void HoldTheStorage(Connection& holder) {
+        for (int round = 1; !over_; ++round) {
+            std::this_thread::sleep_for(kRound);
+            if (round % kRoundsPerQuery == 0) holder.Run("SELECT 1");
         }
     }
 
@@ -309,66 +427,106 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// How long something took, each time it was done.
+struct Timing {
+    void Add(double milliseconds) {
+        ++count;
+        total += milliseconds;
+        slowest = std::max(slowest, milliseconds);
+    }
+    double mean() const { return count > 0 ? total / count : 0; }
+
+    int count = 0;
+    double total = 0;
+    double slowest = 0;
+};
+
 /// How long a player waits for a read under one attack, and what the server's memory grows by. Under the
-/// writers, the player also writes a little and asks the time, as the game does.
+/// writers, the player also writes a little and asks the time, as the game does; under the bodies, it
+/// writes a little; and while the storage is stuck, it writes a little again and again beside its reads.
 void CloudServerUnderSiege(benchmark::State& state) {
     constexpr int kOpenFiles = 16'000;
     const auto attack = static_cast<Attack>(state.range(0));
-    state.SetLabel(kAttackNames[state.range(0)]);
+    const AttackShape& shape = kAttacks[state.range(0)];
+    state.SetLabel(shape.name);
     AllowOpenFiles(kOpenFiles);
     const FilledCloud cloud(1'000);
-    const HttpServer server(cloud.database(), "127.0.0.1", 0);
-    httplib::Client player("127.0.0.1", server.port());
-    player.set_read_timeout(5s);
-    player.set_default_headers({{"Authorization", ToAuthorization(Player(0))}});
+    const HttpServer server(cloud.database(), "127.0.0.1", 0, {.bufferBytes = shape.bufferBytes});
+    const auto player = [&](std::chrono::seconds patience) {
+        auto client = std::make_unique<httplib::Client>("127.0.0.1", server.port());
+        client->set_read_timeout(patience);
+        client->set_default_headers({{"Authorization", ToAuthorization(Player(0))}});
+        return client;
+    };
+    const auto reader = player(5s);
     const auto requests = RequestsOf(0);
     const auto& [target, body] = requests[3];
     const auto& [smallWrite, smallBody] = requests[6];
-    const auto ask = [&](const std::string& what, const std::string& json) {
-        const auto answer = player.Post("/v1/" + what, json, kJsonType);
-        return answer && answer->status == static_cast<int>(Status::Ok);
+    const auto ask = [&](httplib::Client& client, const std::string& what, const std::string& json) {
+        const auto answer = client.Post("/v1/" + what, json, kJsonType);
+        return answer ? answer->status : 0;
     };
-    ask(target, body);
+    const auto timed = [&](Timing& timing, const std::string& what, const std::string& json) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = ask(*reader, what, json) == static_cast<int>(Status::Ok);
+        timing.Add(MillisecondsSince(start));
+        return ok;
+    };
+    ask(*reader, target, body);
     const std::int64_t before = ResidentBytes(getpid());
 
     std::int64_t most = before;
     int errors = 0;
-    double slowest = 0;
-    double total = 0;
-    double slowestWrite = 0;
-    double slowestTime = 0;
-    const Siege siege(attack, server.port());
+    Timing reads;
+    Timing writes;
+    Timing times;
+    int written = 0;
+    const bool writesToo = attack == Attack::Writers || attack == Attack::SmallWritesUnderHalfBodies ||
+                           attack == Attack::SmallWritesUnderExpectingHeads;
+    const Siege siege(attack, server.port(), cloud.location());
+    // While the storage is stuck, a write takes seconds, so the player makes them beside its reads.
+    std::jthread writer;
+    if (attack == Attack::StorageStuck) {
+        writer = std::jthread([&](const std::stop_token& stop) {
+            const auto client = player(15s);
+            while (!stop.stop_requested()) {
+                const auto start = std::chrono::steady_clock::now();
+                written += ask(*client, smallWrite, smallBody) == static_cast<int>(Status::Ok);
+                writes.Add(MillisecondsSince(start));
+            }
+        });
+    }
     for (auto _ : state) {
         std::this_thread::sleep_for(40ms);
         const auto start = std::chrono::steady_clock::now();
-        errors += !ask(target, body);
-        const double took = MillisecondsSince(start);
-        state.SetIterationTime(took / 1e3);
-        total += took;
-        slowest = std::max(slowest, took);
-        if (attack == Attack::Writers) {
-            const auto writing = std::chrono::steady_clock::now();
-            errors += !ask(smallWrite, smallBody);
-            slowestWrite = std::max(slowestWrite, MillisecondsSince(writing));
-            const auto asking = std::chrono::steady_clock::now();
-            errors += !ask("time", "");
-            slowestTime = std::max(slowestTime, MillisecondsSince(asking));
-        }
+        errors += !timed(reads, target, body);
+        state.SetIterationTime(MillisecondsSince(start) / 1e3);
+        if (writesToo) written += timed(writes, smallWrite, smallBody);
+        if (attack == Attack::Writers) errors += !timed(times, "time", "");
         most = std::max(most, ResidentBytes(getpid()));
     }
+    writer = {};
+    // Under the writers, the player's writes have to succeed like its reads; under the bodies, they are
+    // counted apart.
+    if (attack == Attack::Writers) errors += writes.count - written;
     state.counters["errors"] = errors;
-    state.counters["mean_ms"] = total / static_cast<double>(state.iterations());
-    state.counters["slowest_ms"] = slowest;
+    state.counters["mean_ms"] = reads.mean();
+    state.counters["slowest_ms"] = reads.slowest;
     state.counters["grown_MB"] = static_cast<double>(most - before) / (1 << 20);
     state.counters["attack_MB"] = static_cast<double>(siege.sent()) / (1 << 20);
     if (attack == Attack::Writers) {
-        state.counters["write_slowest_ms"] = slowestWrite;
-        state.counters["time_slowest_ms"] = slowestTime;
+        state.counters["write_slowest_ms"] = writes.slowest;
+        state.counters["time_slowest_ms"] = times.slowest;
+    } else if (writes.count > 0) {
+        state.counters["writes"] = writes.count;
+        state.counters["writes_taken"] = written;
+        state.counters["write_mean_ms"] = writes.mean();
+        state.counters["write_slowest_ms"] = writes.slowest;
     }
 }
 BENCHMARK(CloudServerUnderSiege)
     ->ArgName("attack")
-    ->DenseRange(0, static_cast<int>(Attack::HalfBodies))
+    ->DenseRange(0, static_cast<int>(Attack::StorageStuck))
     ->Iterations(250)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

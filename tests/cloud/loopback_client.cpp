@@ -139,6 +139,51 @@ void LoopbackClient::Keep(std::string_view bytes) {
     }
 }
 
+LargeReaders::LargeReaders(int port, int from, int clients, int perAddress, LargeReads reads)
+    : reads_(std::move(reads)) {
+    readers_.reserve(static_cast<std::size_t>(clients));
+    for (int i = 0; i < clients; ++i) {
+        readers_.push_back({LoopbackClient(port, from + i / perAddress,
+                                           {.skims = true, .receiveBytes = reads_.receiveBytes})});
+    }
+}
+
+void LargeReaders::Step() {
+    // Within the server's wait for a next request.
+    constexpr auto kAskAgain = std::chrono::seconds(1);
+    for (Reader& reader : readers_) {
+        for (const std::string& head : reader.client.Skimmed()) {
+            --reader.owed;
+            // Until one of them has been answered 200, a reader asks for nothing but large answers.
+            if (head.starts_with("HTTP/1.1 200 ")) {
+                reader.served = true;
+            } else if (!head.starts_with("HTTP/1.1 503 ")) {
+                unexpected_.push_back(head.substr(0, head.find("\r\n")));
+            }
+        }
+        if (reader.client.Reconnected()) {
+            ++hangUps_;
+            reader.owed = 0;
+            reader.served = false;
+        }
+        if (reader.owed > 0) continue;
+        if (!reader.served) {
+            for (int i = 0; i < reads_.pipelined; ++i) reader.client.Send(reads_.large);
+            reader.owed = reads_.pipelined;
+            reader.asked = Clock::now();
+        } else if (Clock::now() - reader.asked > kAskAgain) {
+            reader.client.Send(reads_.small);
+            reader.owed = 1;
+            reader.asked = Clock::now();
+        }
+    }
+}
+
+int LargeReaders::served() const {
+    return static_cast<int>(
+        std::count_if(readers_.begin(), readers_.end(), [](const Reader& reader) { return reader.served; }));
+}
+
 std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body) {
     return RequestHead(target, authorization, body.size()).append(body);
 }

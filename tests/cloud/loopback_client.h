@@ -73,6 +73,49 @@ private:
     std::vector<std::string> skimmed_;
 };
 
+/// What a crowd of `LargeReaders` asks for.
+struct LargeReads {
+    /// A request whose answer is large, and one whose answer is small.
+    std::string large;
+    std::string small;
+    /// Large requests sent at once, each time the last have all been answered.
+    int pipelined = 1;
+    /// Small for clients that read slowly.
+    int receiveBytes = 0;
+};
+
+/// Loopback clients that each ask for a large answer until one has come whole with a 200, and then stay,
+/// asking for a small one now and then so that the server keeps them. They skim every answer, so that what
+/// the server sent is held only by the server.
+class LargeReaders {
+public:
+    /// `perAddress` of them from each address, from 127.0.0.`from` on.
+    LargeReaders(int port, int from, int clients, int perAddress, LargeReads reads);
+
+    /// Takes what has arrived, and asks again where a client is owed nothing. A client that the server cut
+    /// off connects again and starts over. Meant to be called every few tens of milliseconds.
+    void Step();
+
+    /// The clients that have read a large answer whole since they last connected.
+    int served() const;
+    int hangUps() const { return hangUps_; }
+    /// The status lines of answers that were neither 200 nor 503.
+    const std::vector<std::string>& unexpected() const { return unexpected_; }
+
+private:
+    struct Reader {
+        LoopbackClient client;
+        int owed = 0;
+        bool served = false;
+        std::chrono::steady_clock::time_point asked;
+    };
+
+    LargeReads reads_;
+    std::vector<Reader> readers_;
+    int hangUps_ = 0;
+    std::vector<std::string> unexpected_;
+};
+
 /// The start of a read's header, which a slow client may leave unfinished.
 inline const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
 /// As much of that header as a request needs to be served, to which the rest of its fields may be added.

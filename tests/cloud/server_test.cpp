@@ -617,22 +617,20 @@ TEST(Server, HeaderLinesWithoutEndAreRefusedAndCostLittleMemory) {
     lengthAtLast.Send("Content-Length: 0\r\n\r\n");
     EXPECT_THAT(lengthAtLast.ReadToEnd(), answeredAsRefused);
 
-    const std::int64_t before = server.Resident();
-    std::int64_t most = before;
+    const PeakGrowth growth(server);
     std::vector<LoopbackClient> clients;
     for (int i = 0; i < kClients; ++i) clients.emplace_back(server.port, 2 + i % kAddresses).Send(kReadLine);
     for (int sent = 0; sent < kLines; sent += kLinesPerSend) {
         for (auto& client : clients) {
             if (!client.HungUp()) client.Send(lines);
         }
-        most = std::max(most, server.Resident());
         std::this_thread::sleep_for(kPause);
     }
     for (auto& client : clients) {
         EXPECT_THAT(client.ReadToEnd(), answeredAsRefused);
         EXPECT_TRUE(client.HungUp());
     }
-    EXPECT_LT(most - before, kMostGrown) << "grew by " << (most - before) / (1 << 20) << " MB";
+    EXPECT_LT(growth.bytes(), kMostGrown) << "grew by " << growth.megabytes() << " MB";
 }
 
 TEST(Server, MeasuresAHeaderWholeHoweverItIsCut) {
@@ -767,7 +765,7 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
                                          std::string(kMaxBodyBytes, ' '));
     const std::string_view allButTheLastByte(write.data(), write.size() - 1);
 
-    const std::int64_t before = server.Resident();
+    const PeakGrowth growth(server);
     std::vector<std::vector<LoopbackClient>> clients(kAddresses);
     std::atomic<int> sending = kAddresses;
     std::vector<std::jthread> senders;
@@ -779,22 +777,13 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
             --sending;
         });
     }
-    std::int64_t most = before;
-    const auto watchUntil = [&](std::chrono::milliseconds patience, const std::function<bool()>& done) {
-        WaitUntil(
-            [&] {
-                most = std::max(most, server.Resident());
-                return done();
-            },
-            patience, 20ms);
-    };
-    watchUntil(20s, [&] { return sending == 0; });
+    WaitUntil([&] { return sending == 0; }, 20s, 20ms);
     senders.clear();
     // What the bodies hold leaves room for the answers that others wait for.
     platform::Http http;
     EXPECT_TRUE(Await(Connect(server, http, Player("anna"), kPrompt)->Read("Backup/anna")).Succeeded());
     // The refused connections linger for a moment before they close.
-    watchUntil(1500ms, [] { return false; });
+    std::this_thread::sleep_for(1500ms);
 
     std::int64_t held = 0;
     for (auto& fromOne : clients) {
@@ -808,7 +797,7 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
     }
     EXPECT_GT(held, 0);
     EXPECT_LE(held, kBudget);
-    EXPECT_LT(most - before, kBudget + kMargin) << "grew by " << (most - before) / (1 << 20) << " MB";
+    EXPECT_LT(growth.bytes(), kBudget + kMargin) << "grew by " << growth.megabytes() << " MB";
 }
 
 TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
@@ -830,8 +819,6 @@ TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
     constexpr std::int64_t kMargin = 24 << 20;
     constexpr std::int64_t kMostGrown =
         (std::int64_t{kBudgetMegabytes} << 20) + kConnections * kPerConnection + kMargin;
-    // Within the wait for a next request.
-    constexpr auto kAskAgain = 1s;
     constexpr auto kStay = 2s;
     constexpr auto kRound = 20ms;
     const std::string backup = '"' + std::string(250'000, 'b') + '"';
@@ -846,55 +833,22 @@ TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
         platform::Http http;
         ASSERT_TRUE(Await(Connect(server, http, Player("anna"))->Write("Backup/anna", backup)).Succeeded());
 
-        struct Reader {
-            LoopbackClient client;
-            int owed = 0;
-            bool readOne = false;
-            Clock::time_point asked;
-        };
         const PeakGrowth growth(server);
-        std::vector<Reader> readers;
-        for (int i = 0; i < kConnections; ++i) {
-            readers.push_back({LoopbackClient(server.port, 2 + i / kPerAddress,
-                                              {.skims = true, .receiveBytes = shape.receiveBytes})});
-        }
-        std::vector<std::string> unexpected;
-        int whole = 0;
-        std::optional<Clock::time_point> allRead;
+        LargeReaders readers(server.port, 2, kConnections, kPerAddress,
+                             {.large = largeRead,
+                              .small = smallRead,
+                              .pipelined = shape.pipelined,
+                              .receiveBytes = shape.receiveBytes});
+        std::optional<Clock::time_point> allServed;
         for (const auto until = Clock::now() + 15s; Clock::now() < until;
              std::this_thread::sleep_for(kRound)) {
-            for (Reader& reader : readers) {
-                for (const std::string& head : reader.client.Skimmed()) {
-                    --reader.owed;
-                    // Until one of them has been answered 200, a reader asks for nothing but backups.
-                    if (head.starts_with("HTTP/1.1 200 ")) {
-                        reader.readOne = true;
-                    } else if (!head.starts_with("HTTP/1.1 503 ")) {
-                        unexpected.push_back(StatusLineOf(head));
-                    }
-                }
-                if (reader.owed > 0) continue;
-                if (!reader.readOne) {
-                    for (int i = 0; i < shape.pipelined; ++i) reader.client.Send(largeRead);
-                    reader.owed = shape.pipelined;
-                    reader.asked = Clock::now();
-                } else if (Clock::now() - reader.asked > kAskAgain) {
-                    reader.client.Send(smallRead);
-                    reader.owed = 1;
-                    reader.asked = Clock::now();
-                }
-            }
-            whole = static_cast<int>(std::count_if(readers.begin(), readers.end(),
-                                                   [](const Reader& reader) { return reader.readOne; }));
-            if (whole == kConnections && !allRead) allRead = Clock::now();
-            if (allRead && Clock::now() - *allRead > kStay) break;
+            readers.Step();
+            if (!allServed && readers.served() == kConnections) allServed = Clock::now();
+            if (allServed && Clock::now() - *allServed > kStay) break;
         }
-        EXPECT_EQ(whole, kConnections) << shape.name;
-        EXPECT_THAT(unexpected, testing::IsEmpty()) << shape.name;
-        EXPECT_EQ(std::count_if(readers.begin(), readers.end(),
-                                [](Reader& reader) { return reader.client.HungUp(); }),
-                  0)
-            << shape.name;
+        EXPECT_EQ(readers.served(), kConnections) << shape.name;
+        EXPECT_THAT(readers.unexpected(), testing::IsEmpty()) << shape.name;
+        EXPECT_EQ(readers.hangUps(), 0) << shape.name;
         EXPECT_LE(growth.bytes(), kMostGrown) << shape.name << ": grew by " << growth.megabytes() << " MB";
     }
 }
