@@ -261,7 +261,7 @@ public:
             }
             case Attack::StorageStuck: {
                 // Taken before the player's first write.
-                auto holder = BackendAt(database).connect();
+                auto holder = BackendAt(database).Connect();
                 holder->BeginAlone();
                 Start([this, holder = std::move(holder)] { HoldTheStorage(*holder); });
                 break;
