@@ -316,28 +316,32 @@ protected:
 TEST_F(FrozenPostgresTest, HoldsNoCallPastItsTermsAndIsUsedAgainOnceItGoesOn) {
     ASSERT_EQ(Write("anna", Within(1s, 2s)).status, Status::Ok);
     const Request read{Operation::Read, "Backup/anna"};
-    {
+    for (const bool stopFirst : {false, true}) {
+        ASSERT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, "7") << "on again";
         const Frozen frozen(scratch.location());
-        // The first finds its connection in the pool, the second has to make one.
-        for (const char* connection : {"pooled", "new"}) {
-            SCOPED_TRACE(connection);
+        // The first call finds its connection in the pool; the second has to make one, as the first was
+        // dropped.
+        for (const bool stops : {stopFirst, !stopFirst}) {
+            SCOPED_TRACE(fmt::format("{} connection, {}", stops == stopFirst ? "pooled" : "new",
+                                     stops ? "stopped" : "deadline"));
+            std::stop_source stop;
+            std::jthread stopper;
+            if (stops) {
+                stopper = std::jthread([&stop] {
+                    std::this_thread::sleep_for(100ms);
+                    stop.request_stop();
+                });
+            }
+            const Clock::duration deadline = stops ? 5s : 500ms;
             Answer answer;
-            const auto took = TimeOf([&] { return database.Handle(Player("anna"), read, Within(500ms, 500ms)); },
-                                     answer);
+            const auto took = TimeOf(
+                [&] { return database.Handle(Player("anna"), read, Within(deadline, deadline, stop.get_token())); },
+                answer);
             ASSERT_TRUE(took);
             EXPECT_EQ(answer.status, Status::Unavailable) << answer.text;
-            EXPECT_THAT(took->count(), AllOf(Ge(450), Le(500 + Milliseconds(kLateness).count())));
+            const double due = stops ? 100 : 500;
+            EXPECT_THAT(took->count(), AllOf(Ge(due - 20), Le(due + Milliseconds(kLateness).count())));
         }
-        std::stop_source stop;
-        const std::jthread stopper([&stop] {
-            std::this_thread::sleep_for(100ms);
-            stop.request_stop();
-        });
-        Answer answer;
-        const auto took = TimeOf([&] { return Write("anna", Within(5s, 5s, stop.get_token())); }, answer);
-        ASSERT_TRUE(took);
-        EXPECT_EQ(answer.status, Status::Unavailable) << answer.text;
-        EXPECT_THAT(took->count(), AllOf(Ge(50), Le(100 + Milliseconds(kLateness).count())));
     }
     EXPECT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, "7");
     EXPECT_EQ(Write("anna", Within(2s, 3s)).status, Status::Ok);
