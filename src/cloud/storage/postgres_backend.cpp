@@ -96,14 +96,20 @@ public:
         return table;
     }
 
+    // Each lock is waited for until a little before the limit, on the database's side, so that a lock held
+    // too long fails cleanly and leaves the connection fit for use. Once it is held, the limit has moved on.
     void BeginOn(const std::string& record) override {
         Begin();
-        Run("SELECT pg_advisory_xact_lock_shared(0, 0), pg_advisory_xact_lock(1, hashtext($1))", {record});
+        Run("SELECT set_config('lock_timeout', $1, true), pg_advisory_xact_lock_shared(0, 0),"
+            " pg_advisory_xact_lock(1, hashtext($2)), set_config('lock_timeout', '0', true)",
+            {LockTimeout(), record});
     }
 
     void BeginAlone() override {
         Begin();
-        Run("SELECT pg_advisory_xact_lock(0, 0)");
+        Run("SELECT set_config('lock_timeout', $1, true), pg_advisory_xact_lock(0, 0),"
+            " set_config('lock_timeout', '0', true)",
+            {LockTimeout()});
     }
 
     void CreateTables() override {
@@ -128,18 +134,14 @@ public:
 private:
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-    /// What is read after waiting for a lock has to include the writes of whoever held it. The wait for
-    /// the lock ends before the limit, on the database's side, which leaves the connection fit for use.
-    void Begin() {
-        CheckUsable();
-        if (limit_ == kNever) {
-            Finish(PQsendQuery(connection_.get(), "BEGIN ISOLATION LEVEL READ COMMITTED"));
-            return;
-        }
+    /// What is read after waiting for a lock has to include the writes of whoever held it.
+    void Begin() { Run("BEGIN ISOLATION LEVEL READ COMMITTED"); }
+
+    /// In milliseconds; 0 waits as long as a statement may take.
+    std::string LockTimeout() const {
+        if (limit_ == kNever) return "0";
         const auto left = std::chrono::duration_cast<milliseconds>(limit_ - Clock::now() - kLockMargin);
-        const std::string sql = "BEGIN ISOLATION LEVEL READ COMMITTED; SET LOCAL lock_timeout = " +
-                                std::to_string(std::max<milliseconds::rep>(left.count(), 1));
-        Finish(PQsendQuery(connection_.get(), sql.c_str()));
+        return std::to_string(std::max<milliseconds::rep>(left.count(), 1));
     }
 
     const std::string& Prepared(const char* sql) {

@@ -54,7 +54,7 @@ public:
     Lease WriteAll();
 
     /// The leases that this thread takes keep to `terms` for as long as the result lives. A thread keeps
-    /// to one set of terms at a time.
+    /// to one set of terms at a time: terms kept inside others stand in for them until they end.
     class Keeping;
     [[nodiscard]] Keeping Keep(Terms terms);
 
@@ -128,6 +128,10 @@ private:
 
 /// The use of one connection until the end of the scope. Writes that were not committed by then are
 /// rolled back. A thread holds one at a time: waiting for a second could drain the pool.
+///
+/// Under terms, a lease for writing waits for its turn, its connection and its lock until they say it has
+/// to have begun, and then until their end, as a lease for reading does from the start; their stop
+/// interrupts the connection at once. An interrupted or lost connection is dropped, not lent again.
 class Lease {
 public:
     Lease(const Lease&) = delete;
