@@ -361,7 +361,11 @@ TEST_F(FrozenPostgresTest, HoldsNoCallPastItsTermsAndIsUsedAgainOnceItGoesOn) {
         }
     }
     EXPECT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, "7");
-    EXPECT_EQ(Write("anna", Within(2s, 3s)).status, Status::Ok);
+    // As large as a body may be, which does not go out in one piece.
+    const std::string backup = '"' + std::string(kMaxBodyBytes - 2, 'b') + '"';
+    EXPECT_EQ(database.Handle(Player("anna"), {Operation::Write, "Backup/anna", backup}, Within(2s, 3s)).status,
+              Status::Ok);
+    EXPECT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, backup);
 }
 
 }  // namespace
