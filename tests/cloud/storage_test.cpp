@@ -38,6 +38,36 @@ struct Ended {
     Clock::time_point at;
 };
 
+/// How long after `due` the call ended, in milliseconds, negative for before.
+double EndedAfter(const std::optional<Clock::time_point>& ended, Clock::time_point due) {
+    return Milliseconds(ended.value_or(Clock::time_point::max()) - due).count();
+}
+
+/// In time for something due at a moment, or a little earlier for a database that gives up ahead of it.
+auto InTime(double early = 0) {
+    return AllOf(Ge(-early), Le(Milliseconds(kLateness).count()));
+}
+
+/// Does something once, a while after it was made, on a thread of its own, and tells when.
+class Later {
+public:
+    explicit Later(std::function<void()> act, Clock::duration after = 100ms)
+        : thread_([this, act = std::move(act), after] {
+              std::this_thread::sleep_for(after);
+              at_ = Clock::now();
+              act();
+          }) {}
+
+    Clock::time_point at() {
+        if (thread_.joinable()) thread_.join();
+        return at_;
+    }
+
+private:
+    Clock::time_point at_;
+    std::jthread thread_;
+};
+
 /// The storage of one scratch database, and calls on it that are timed. A call that does not end in time
 /// fails its test rather than holding it up, and is waited for as the test ends, once what held it up
 /// has let go.
@@ -45,11 +75,10 @@ class TimedStorage : public testing::Test {
 protected:
     explicit TimedStorage(Store store) : scratch(store) {}
 
-    /// Makes the call on a thread of its own, and answers how long it took, or nothing if it took longer
-    /// than `patience`.
-    std::optional<Milliseconds> TimeOf(std::function<Answer()> call, Answer& answer,
-                                       Clock::duration patience = kHanging) {
-        const Clock::time_point start = Clock::now();
+    /// Makes the call on a thread of its own, and answers when it ended, or nothing if it is still under
+    /// way after `patience`.
+    std::optional<Clock::time_point> EndOf(std::function<Answer()> call, Answer& answer,
+                                           Clock::duration patience = kHanging) {
         std::future<Ended>& ended = calls.emplace_back(std::async(std::launch::async, [call = std::move(call)] {
             Answer answer = call();
             return Ended{std::move(answer), Clock::now()};
@@ -57,7 +86,7 @@ protected:
         if (ended.wait_for(patience) != std::future_status::ready) return std::nullopt;
         Ended result = ended.get();
         answer = std::move(result.answer);
-        return Milliseconds(result.at - start);
+        return result.at;
     }
 
     /// Terms that count how often they are asked to begin, and say yes.
@@ -116,10 +145,12 @@ TEST_P(StorageTermsTest, AWriteThatCannotBeginInTimeGivesUpThenAndChangesNothing
     });
     std::this_thread::sleep_for(100ms);
     Answer second;
-    const auto took = TimeOf([&] { return Write("bert", Within(300ms, 5s)); }, second);
-    ASSERT_TRUE(took) << "the second writer waits for the first";
+    const Terms terms = Within(300ms, 5s);
+    const auto ended = EndOf([&] { return Write("bert", terms); }, second);
+    ASSERT_TRUE(ended) << "the second writer waits for the first";
     EXPECT_EQ(second.status, Status::Unavailable) << second.text;
-    EXPECT_THAT(took->count(), AllOf(Ge(200), Le(300 + Milliseconds(kLateness).count())));
+    // PostgreSQL's own wait for a lock ends a little before the deadline, so that its refusal is heard.
+    EXPECT_THAT(EndedAfter(ended, terms.beginBy), InTime(100));
     EXPECT_EQ(begins, 0);
     EXPECT_EQ(first.wait_for(0s), std::future_status::timeout) << "the first waits on";
     EXPECT_EQ(Dump(scratch), before);
@@ -170,7 +201,8 @@ TEST_P(StorageTermsTest, WhatWaitsOrIsUnderWayEndsAtItsDeadlineOrItsStopAndLeave
     for (const Case& test : cases) {
         if (test.blocker == Blocker::Scores && GetParam() == Store::Sqlite) continue;
         const std::string player = fmt::format("p{}", ++number);
-        SCOPED_TRACE(fmt::format("{}, {}", test.what, static_cast<int>(test.ending)));
+        constexpr const char* kEndings[] = {"at the deadline", "on a stop", "stopped before"};
+        SCOPED_TRACE(fmt::format("{}, {}", test.what, kEndings[static_cast<int>(test.ending)]));
         Request request = test.request;
         if (request.operation != Operation::Rank) request.path += player;
         if (request.json.empty()) request.json = "7";
@@ -189,29 +221,27 @@ TEST_P(StorageTermsTest, WhatWaitsOrIsUnderWayEndsAtItsDeadlineOrItsStopAndLeave
         if (test.ending == Ending::Stopped) stop.request_stop();
         const Clock::duration deadline = test.ending == Ending::Deadline ? 400ms : 5s;
         const Terms terms = Within(deadline, deadline, stop.get_token());
-        std::jthread stopper;
-        if (test.ending == Ending::Stop) {
-            stopper = std::jthread([&stop](const std::stop_token& cancelled) {
-                std::this_thread::sleep_for(100ms);
-                if (!cancelled.stop_requested()) stop.request_stop();
-            });
-        }
+        std::optional<Later> stopper;
+        if (test.ending == Ending::Stop) stopper.emplace([&stop] { stop.request_stop(); });
 
         Answer answer;
         int connected = 0;
-        const auto took = [&] {
+        const Clock::time_point start = Clock::now();
+        const auto ended = [&] {
             const auto call = [&] { return database.Handle(Player(player), request, terms); };
             if (test.blocker != Blocker::Pool) {
                 connected = connects;
-                return TimeOf(call, answer);
+                return EndOf(call, answer);
             }
             // Taken by this thread, which the call, on a thread of its own, has to wait for.
             const Lease first = storage.Read();
             const Lease second = storage.Read();
             connected = connects;
-            return TimeOf(call, answer);
+            return EndOf(call, answer);
         }();
-        stopper = {};
+        const Clock::time_point due = test.ending == Ending::Deadline ? terms.endBy
+                                      : test.ending == Ending::Stop   ? stopper->at()
+                                                                      : start;
         if (test.begins) {
             // The database sees that the client has gone, and its backend lets go of the locks that it
             // holds, though what it waits for is still held.
@@ -219,12 +249,9 @@ TEST_P(StorageTermsTest, WhatWaitsOrIsUnderWayEndsAtItsDeadlineOrItsStopAndLeave
             EXPECT_NO_THROW(other->BeginAlone());
         }
         holder.reset();
-        // PostgreSQL's own wait for a lock ends a little before the deadline, so that its refusal is heard.
-        const double due = test.ending == Ending::Deadline ? 400 : test.ending == Ending::Stop ? 100 : 0;
-        const double earliest = test.ending == Ending::Deadline ? 300 : test.ending == Ending::Stop ? 80 : 0;
-        ASSERT_TRUE(took) << "still under way";
+        ASSERT_TRUE(ended) << "still under way";
         EXPECT_EQ(answer.status, Status::Unavailable) << answer.text;
-        EXPECT_THAT(took->count(), AllOf(Ge(earliest), Le(due + Milliseconds(kLateness).count())));
+        EXPECT_THAT(EndedAfter(ended, due), InTime(test.ending == Ending::Deadline ? 100 : 0));
         EXPECT_EQ(begins, test.begins ? 1 : 0);
         EXPECT_EQ(Dump(scratch), before);
 
@@ -257,11 +284,12 @@ TEST_P(StorageTermsTest, AStatementEndsAtItsLimitOrWhenInterrupted) {
     const auto connection = BackendAt(scratch.location()).Connect();
     Answer answer;
 
-    connection->Limit(Clock::now() + 300ms);
-    auto took = TimeOf(run(*connection), answer, kPatience);
-    ASSERT_TRUE(took);
+    const Clock::time_point limit = Clock::now() + 300ms;
+    connection->Limit(limit);
+    auto ended = EndOf(run(*connection), answer, kPatience);
+    ASSERT_TRUE(ended);
     EXPECT_EQ(answer.status, Status::Unavailable);
-    EXPECT_THAT(took->count(), AllOf(Ge(250), Le(300 + Milliseconds(kLateness).count())));
+    EXPECT_THAT(EndedAfter(ended, limit), InTime());
     // PostgreSQL cannot tell what a statement that it gave up on did, and has to drop the connection.
     EXPECT_EQ(connection->IsLost(), GetParam() == Store::Postgres);
     const auto fresh = GetParam() == Store::Postgres ? BackendAt(scratch.location()).Connect() : nullptr;
@@ -269,14 +297,11 @@ TEST_P(StorageTermsTest, AStatementEndsAtItsLimitOrWhenInterrupted) {
     next.Limit(Clock::time_point::max());
     EXPECT_EQ(next.Run("SELECT 1"), Connection::Table{{"1"}});
 
-    const std::jthread interrupter([&next] {
-        std::this_thread::sleep_for(100ms);
-        next.Interrupt();
-    });
-    took = TimeOf(run(next), answer, kPatience);
-    ASSERT_TRUE(took);
+    Later interrupter([&next] { next.Interrupt(); });
+    ended = EndOf(run(next), answer, kPatience);
+    ASSERT_TRUE(ended);
     EXPECT_EQ(answer.status, Status::Unavailable);
-    EXPECT_THAT(took->count(), AllOf(Ge(50), Le(100 + Milliseconds(kLateness).count())));
+    EXPECT_THAT(EndedAfter(ended, interrupter.at()), InTime());
     EXPECT_TRUE(next.IsLost());
     EXPECT_THROW(next.Run("SELECT 1"), StorageError);
 }
@@ -325,26 +350,22 @@ TEST_F(FrozenPostgresTest, HoldsNoCallPastItsTermsAndIsUsedAgainOnceItGoesOn) {
             SCOPED_TRACE(fmt::format("{} connection, {}", stops == stopFirst ? "pooled" : "new",
                                      stops ? "stopped" : "deadline"));
             std::stop_source stop;
-            std::jthread stopper;
-            if (stops) {
-                stopper = std::jthread([&stop] {
-                    std::this_thread::sleep_for(100ms);
-                    stop.request_stop();
-                });
-            }
-            const Clock::duration deadline = stops ? 5s : 500ms;
+            const Terms terms = stops ? Within(5s, 5s, stop.get_token()) : Within(500ms, 500ms);
+            std::optional<Later> stopper;
+            if (stops) stopper.emplace([&stop] { stop.request_stop(); });
             Answer answer;
-            const auto took = TimeOf(
-                [&] { return database.Handle(Player("anna"), read, Within(deadline, deadline, stop.get_token())); },
-                answer);
-            ASSERT_TRUE(took);
+            const auto ended = EndOf([&] { return database.Handle(Player("anna"), read, terms); }, answer);
+            ASSERT_TRUE(ended);
             EXPECT_EQ(answer.status, Status::Unavailable) << answer.text;
-            const double due = stops ? 100 : 500;
-            EXPECT_THAT(took->count(), AllOf(Ge(due - 20), Le(due + Milliseconds(kLateness).count())));
+            EXPECT_THAT(EndedAfter(ended, stops ? stopper->at() : terms.endBy), InTime());
         }
     }
     EXPECT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, "7");
-    EXPECT_EQ(Write("anna", Within(2s, 3s)).status, Status::Ok);
+    // As large as a body may be, which does not go out in one piece.
+    const std::string backup = '"' + std::string(kMaxBodyBytes - 2, 'b') + '"';
+    EXPECT_EQ(database.Handle(Player("anna"), {Operation::Write, "Backup/anna", backup}, Within(2s, 3s)).status,
+              Status::Ok);
+    EXPECT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, backup);
 }
 
 }  // namespace
