@@ -46,23 +46,27 @@ protected:
         return Ask(1 + writer % 3, player, {Operation::Write, "Backup/" + player.id, "1"});
     }
 
+    /// Has another connection hold the lock that every write needs, and that many writes wait for it. Each
+    /// writer's account is opened first, so that each write waits only for the lock.
+    std::vector<std::future<Heard>> WritesBehindAHeldLock(int count) {
+        for (int writer = 0; writer < count; ++writer) EXPECT_TRUE(WriteAs(writer).get().answer.Succeeded());
+        holder->BeginAlone();
+        std::vector<std::future<Heard>> writes;
+        for (int writer = 0; writer < count; ++writer) writes.push_back(WriteAs(writer));
+        return writes;
+    }
+
     ScratchDatabase scratch{GetParam()};
     Storage storage{BackendAt(scratch.location())};
     const Database database{storage, {}};
+    std::unique_ptr<Connection> holder = BackendAt(scratch.location()).Connect();
     Tally tally;
     StorageDispatch dispatch{database, tally, {.patience = kPatience, .limit = kLimit}};
 };
 ON_BOTH_STORES(StorageDispatchTest);
 
 TEST_P(StorageDispatchTest, WhatCannotBeginForALockIsTurnedAwayAtThePatienceAndReadsGoOn) {
-    constexpr int kWriters = 12;
-    // Every writer's account is opened first, so that each write waits only for the lock.
-    for (int writer = 0; writer < kWriters; ++writer) EXPECT_TRUE(WriteAs(writer).get().answer.Succeeded());
-
-    auto holder = BackendAt(scratch.location()).Connect();
-    holder->BeginAlone();
-    std::vector<std::future<Heard>> writes;
-    for (int writer = 0; writer < kWriters; ++writer) writes.push_back(WriteAs(writer));
+    std::vector<std::future<Heard>> writes = WritesBehindAHeldLock(12);
     const Heard read = Ask(9, Player("writer0"), {Operation::Read, "Backup/writer0"}).get();
     EXPECT_EQ(read.answer.text, "1");
     EXPECT_LT(read.after, kPatience) << "a read waits for no lock";
@@ -79,12 +83,7 @@ TEST_P(StorageDispatchTest, WhatCannotBeginForALockIsTurnedAwayAtThePatienceAndR
 }
 
 TEST_P(StorageDispatchTest, AStopAnswersEverythingAtOnceAndLeavesTheStorageUsable) {
-    constexpr int kWriters = 12;
-    for (int writer = 0; writer < kWriters; ++writer) EXPECT_TRUE(WriteAs(writer).get().answer.Succeeded());
-    auto holder = BackendAt(scratch.location()).Connect();
-    holder->BeginAlone();
-    std::vector<std::future<Heard>> writes;
-    for (int writer = 0; writer < kWriters; ++writer) writes.push_back(WriteAs(writer));
+    std::vector<std::future<Heard>> writes = WritesBehindAHeldLock(12);
     std::this_thread::sleep_for(50ms);
 
     const Clock::time_point stopping = Clock::now();

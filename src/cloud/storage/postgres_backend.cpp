@@ -62,6 +62,10 @@ public:
             polled = PQconnectPoll(connection_.get());
         }
         if (PQsetnonblocking(connection_.get(), 1) != 0) Fail();
+        // The library would print each of the database's warnings, such as a rollback with nothing to roll
+        // back, on the standard error: the errors that matter come back as failures, and the server counts
+        // those in its log.
+        PQsetNoticeProcessor(connection_.get(), [](void*, const char*) {}, nullptr);
 
         std::string settings =
             "SET client_min_messages = warning;"
