@@ -48,6 +48,8 @@ TEST(RequestReader, ReadsTheSameHoweverTheBytesAreCut) {
          {Stage::Refused, 400}},
         {"a folded field", Request(host + "X: a\r\n\tb\r\n", "1"), {Stage::Refused, 400}},
         {"space before the first field", Request(" " + host, "1"), {Stage::Refused, 400}},
+        {"a fold after the first lines came", Request(host + "X: " + std::string(60, 'a') + "\r\nY: 5\r\n z\r\n", "1"),
+         {Stage::Refused, 400}},
         {"a body that looks folded", Request(host, "\r\n x"), {Stage::Whole, 0, "\r\n x"}},
         {"HTTP/1.1 without a host", Request("", "1"), {Stage::Refused, 400}},
         {"two hosts", Request(host + host, "1"), {Stage::Refused, 400}},
@@ -58,13 +60,17 @@ TEST(RequestReader, ReadsTheSameHoweverTheBytesAreCut) {
         {"64 fields", Request(host + Fields(62), "1"), {Stage::Whole, 0, "1"}},
         {"65 fields", Request(host + Fields(63), "1"), {Stage::Refused, 431}},
         {"16 KiB of header", Request(host + "X: " + std::string(16 * 1024, 'a') + "\r\n"), {Stage::Refused, 431}},
+        {"just over 16 KiB after the request line came", Request(host + "X: " + std::string(16 * 1024 - 74, 'a') + "\r\n"),
+         {Stage::Refused, 431}},
+        {"just under 16 KiB after the request line came",
+         Request(host + "X: " + std::string(16 * 1024 - 90, 'a') + "\r\n"), {Stage::Whole}},
         {"two lengths", Request(host + "Content-Length: 1\r\n", "1"), {Stage::Refused, 400}},
         {"chunked", Request(host + "Transfer-Encoding: chunked\r\n", "1"), {Stage::Refused, 400}},
         {"too large", "POST /v1/write HTTP/1.1\r\nHost: a\r\nContent-Length: 300000\r\n\r\n", {Stage::Refused, 413}},
         {"not a POST", "GET /v1/read HTTP/1.1\r\nHost: a\r\n\r\n", {Stage::Refused, 400}},
     };
     for (const Shape& shape : shapes) {
-        for (const std::size_t piece : {0, 1, 7, 100}) {
+        for (const std::size_t piece : {0, 1, 7, 43, 100}) {
             EXPECT_EQ(ReadInPieces(shape.bytes, piece), shape.read) << shape.name << " in pieces of " << piece;
         }
     }

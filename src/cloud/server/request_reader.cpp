@@ -174,8 +174,11 @@ std::size_t RequestReader::ReadHeader(std::string_view bytes) {
     const std::size_t used = parser_->put(boost::asio::buffer(header.data(), header.size()), error);
     if (error == http::error::need_more) error = {};
     taken += used;
-    // Counted whole: a header that comes a line at a time is as large as one that comes at once.
-    const std::size_t size = skipped_ + (parser_->is_header_done() ? used : header.size());
+    headerTaken_ += used;
+    scanned_ = scanned_ > used ? scanned_ - used : 0;
+    // Counted whole: a header that comes a line at a time is as large as one that comes at once, and Beast
+    // may take its first lines before the rest has come.
+    const std::size_t size = skipped_ + headerTaken_ + (parser_->is_header_done() ? 0 : header.size() - used);
     if (error == http::error::header_limit || size > kHeaderBytes) {
         Refuse(Refused::TooLarge, 431, "the header is too large");
     } else if (error) {
@@ -187,19 +190,20 @@ std::size_t RequestReader::ReadHeader(std::string_view bytes) {
 }
 
 bool RequestReader::FindsFold(std::string_view header) {
-    // Beast takes none of a header until all of it has come, so what was scanned stays where it was.
-    std::size_t at = std::max<std::size_t>(scanned_, 1);
-    for (; at + 1 < header.size(); ++at) {
-        if (header[at - 1] != '\r' || header[at] != '\n') continue;
-        const char next = header[at + 1];
-        if (next == ' ' || next == '\t') return true;
+    if (headerEnded_) return false;
+    for (; scanned_ < header.size(); ++scanned_) {
+        // Beast takes whole lines only, so what it has taken ended one.
+        const bool startsLine = scanned_ == 0 ? headerTaken_ > 0
+                                              : scanned_ >= 2 && header.substr(scanned_ - 2, 2) == "\r\n";
+        if (!startsLine) continue;
+        const char first = header[scanned_];
+        if (first == ' ' || first == '\t') return true;
         // The empty line that ends the header; what follows is a body.
-        if (next == '\r') {
-            scanned_ = std::numeric_limits<std::size_t>::max() - 1;
+        if (first == '\r') {
+            headerEnded_ = true;
             return false;
         }
     }
-    scanned_ = std::max(scanned_, at);
     return false;
 }
 

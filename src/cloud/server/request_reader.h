@@ -75,9 +75,13 @@ private:
     std::unique_ptr<Parser> parser_;
     Stage stage_ = Stage::Header;
     Refusal refusal_;
+    /// The empty lines passed over before the request line.
     std::size_t skipped_ = 0;
     bool started_ = false;
-    std::size_t scanned_ = 1;
+    /// What Beast has taken of the header, and how far past that the folds have been looked for.
+    std::size_t headerTaken_ = 0;
+    std::size_t scanned_ = 0;
+    bool headerEnded_ = false;
 
     std::string target_;
     unsigned version_ = 11;
