@@ -800,7 +800,11 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
     EXPECT_LT(growth.bytes(), kBudget + kMargin) << "grew by " << growth.megabytes() << " MB";
 }
 
-TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
+/// A server of its own for each test, with the limits that it sets, on each store.
+class ServerBudgetTest : public testing::TestWithParam<Store> {};
+ON_BOTH_STORES(ServerBudgetTest);
+
+TEST_P(ServerBudgetTest, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
     struct Shape {
         std::string name;
         int pipelined;     ///< Large reads sent at once, each time the last have been answered.
@@ -825,7 +829,7 @@ TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
     const std::string authorization = ToAuthorization(Player("anna"));
     const std::string largeRead = RequestFor("read?path=Backup/anna", authorization, "");
     const std::string smallRead = RequestFor("read?path=Version/Android", authorization, "");
-    const ScratchDatabase scratch(Store::Sqlite);
+    const ScratchDatabase scratch(GetParam());
     AllowOpenFiles(kOpenFiles);
 
     for (const Shape& shape : shapes) {
@@ -853,7 +857,7 @@ TEST(Server, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
     }
 }
 
-TEST(Server, APlayersSmallWritesAreTakenWhileOthersFillTheBudgetWithBodies) {
+TEST_P(ServerBudgetTest, APlayersSmallWritesAreTakenWhileOthersFillTheBudgetWithBodies) {
     constexpr int kBudgetMegabytes = 16;
     constexpr int kAddresses = 12;
     constexpr int kPerAddress = 24;
@@ -867,7 +871,7 @@ TEST(Server, APlayersSmallWritesAreTakenWhileOthersFillTheBudgetWithBodies) {
          head.substr(0, head.size() - 2) + "Expect: 100-continue\r\n\r\n"},
     };
     const std::string bodies[] = {"1", '"' + std::string(4 * 1024, 'p') + '"'};
-    const ScratchDatabase scratch(Store::Sqlite);
+    const ScratchDatabase scratch(GetParam());
     AllowOpenFiles(kOpenFiles);
     for (const auto& [attack, sent] : attacks) {
         const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
