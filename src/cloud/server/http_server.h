@@ -22,7 +22,7 @@ struct ServerLimits {
 /// client must keep to: a few threads wait on every connection at once, each request must arrive whole
 /// within a few seconds, and the storage is asked on threads of its own, readers apart from writers and
 /// each address in its turn, so that a slow client, a crowd from one address or a queue of writes holds up
-/// nobody else. Every request is answered within 6 seconds of its last byte, whatever the storage does.
+/// nobody else. Every request is answered within 5 seconds of its last byte, whatever the storage does.
 class HttpServer {
 public:
     /// Port 0 takes a free one. Throws when it cannot listen.
