@@ -100,5 +100,20 @@ TEST_P(StorageDispatchTest, AStopAnswersEverythingAtOnceAndLeavesTheStorageUsabl
     EXPECT_TRUE(again.Handle(Player("writer0"), {Operation::Write, "Backup/writer0", "2"}).Succeeded());
 }
 
+TEST_P(StorageDispatchTest, AReadThatHasToOpenAnAccountKeepsThePatienceItHadWhenItBegan) {
+    if (GetParam() != Store::Postgres) GTEST_SKIP() << "only PostgreSQL lets another connection hold up a read";
+    constexpr auto kHeld = kPatience + 200ms;
+    // The read begins at once and is held up past its patience; then it finds that the newcomer has no
+    // account yet, which only a writer may open.
+    holder->Run("BEGIN");
+    holder->Run("LOCK TABLE records IN ACCESS EXCLUSIVE MODE");
+    auto read = Ask(1, Player("newcomer"), {Operation::Read, "Backup/newcomer"});
+    std::this_thread::sleep_for(kHeld);
+    holder->Run("ROLLBACK");
+    const Heard heard = read.get();
+    EXPECT_EQ(heard.answer.text, "null") << "not turned away for the time it was served";
+    EXPECT_GE(heard.after, kHeld);
+}
+
 }  // namespace
 }  // namespace hk::cloud
