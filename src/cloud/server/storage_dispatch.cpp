@@ -207,7 +207,7 @@ void StorageDispatch::Submit(std::uint64_t client, Credentials credentials, Requ
     Watched(ticket);
     readers_.Push(client, [this, ticket = std::move(ticket)](bool runs) {
         if (runs) return Read(ticket);
-        if (ticket->Answer(Busy(), false)) tally_.Count(Refused::Busy);
+        TurnAway(*ticket, false);
     });
 }
 
@@ -227,8 +227,7 @@ void StorageDispatch::Read(const std::shared_ptr<Ticket>& ticket) {
     std::optional<Answer> answer = database_.HandleReading(work->credentials, work->request, terms);
     if (answer) {
         work.reset();
-        ticket->Answer(Reported(std::move(*answer)), true);
-        return;
+        return Finish(*ticket, std::move(*answer));
     }
     // The player's account is to be opened first, which is a writer's work. The time that the read took
     // does not count against the request's patience.
@@ -243,7 +242,7 @@ void StorageDispatch::PushWrite(std::uint64_t client, std::shared_ptr<Ticket> ti
     Watched(ticket);
     writers_.Push(client, [this, ticket = std::move(ticket)](bool runs) {
         if (runs) return Write(ticket);
-        if (ticket->Answer(Busy(), false)) tally_.Count(Refused::Busy);
+        TurnAway(*ticket, false);
     });
 }
 
@@ -256,39 +255,37 @@ void StorageDispatch::Write(const std::shared_ptr<Ticket>& ticket) {
                       .stop = stop_.get_token()};
     Answer answer = database_.Handle(work->credentials, work->request, terms);
     work.reset();
-    // A write that could not begin in time, or that a stop cut off, is busy rather than a failure.
-    const bool cutOff = answer.status == Status::Unavailable &&
-                        (stop_.stop_requested() || (!ticket->HasBegun() && Clock::now() >= ticket->beginBy));
-    if (cutOff) {
-        if (ticket->Answer(Busy(), true)) tally_.Count(Refused::Busy);
-        return;
-    }
-    ticket->Answer(Reported(std::move(answer)), true);
+    Finish(*ticket, std::move(answer));
 }
 
 void StorageDispatch::Watched(const std::shared_ptr<Ticket>& ticket) {
     watch_->At(ticket->beginBy, [this, waiting = std::weak_ptr(ticket)] {
         const auto ticket = waiting.lock();
-        if (!ticket) return;
-        if (ticket->Answer(Busy(), false)) return tally_.Count(Refused::Busy);
-        if (!ticket->HasBegun()) return;
+        if (!ticket || TurnAway(*ticket, false) || !ticket->HasBegun()) return;
         watch_->At(ticket->endBy + kBackstop, [this, begun = std::weak_ptr(ticket)] {
-            const auto ticket = begun.lock();
-            if (ticket && ticket->Answer(Busy(), true)) tally_.Count(Refused::Busy);
+            if (const auto ticket = begun.lock()) TurnAway(*ticket, true);
         });
     });
 }
 
-Answer StorageDispatch::Reported(Answer answer) {
+void StorageDispatch::Finish(Ticket& ticket, Answer answer) {
     if (answer.status == Status::Unavailable) {
-        if (stop_.stop_requested()) {
-            tally_.Count(Refused::Busy);
-            return Busy();
+        // Cut off by a stop, or unable to begin in time, a request was busy rather than failed.
+        if (stop_.stop_requested() || (!ticket.HasBegun() && Clock::now() >= ticket.beginBy)) {
+            TurnAway(ticket, true);
+            return;
         }
+        // Why the storage failed is the operator's business.
         tally_.Failed(answer.text);
         answer.text = "the storage is unavailable";
     }
-    return answer;
+    ticket.Answer(std::move(answer), true);
+}
+
+bool StorageDispatch::TurnAway(Ticket& ticket, bool evenIfBegun) {
+    if (!ticket.Answer(Busy(), evenIfBegun)) return false;
+    tally_.Count(Refused::Busy);
+    return true;
 }
 
 }  // namespace hk::cloud

@@ -63,8 +63,11 @@ private:
     /// Puts the ticket in the writers' queue, and has the watch look at it when its patience runs out.
     void PushWrite(std::uint64_t client, std::shared_ptr<Ticket> ticket);
     void Watched(const std::shared_ptr<Ticket>& ticket);
-    /// What the storage answered, for the client: why it failed is the operator's business.
-    Answer Reported(Answer answer);
+    /// Answers what the storage said, unless the request has been answered meanwhile.
+    void Finish(Ticket& ticket, Answer answer);
+    /// Answers busy, unless the request has been answered, or has begun and `evenIfBegun` is false, and
+    /// answers whether it did.
+    bool TurnAway(Ticket& ticket, bool evenIfBegun);
 
     const Database& database_;
     Tally& tally_;

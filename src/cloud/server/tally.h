@@ -14,8 +14,8 @@ namespace hk::cloud {
 enum class Refused { Share, Cap, Malformed, TooLarge, Late, Busy };
 
 /// How the log names each kind, in the order of `Refused`.
-inline constexpr std::array<std::string_view, 6> kRefusalNames = {
-    "over an address's share", "at the connection cap", "malformed", "too large", "late", "busy"};
+inline constexpr auto kRefusalNames = std::to_array<std::string_view>(
+    {"over an address's share", "at the connection cap", "malformed", "too large", "late", "busy"});
 static_assert(kRefusalNames.size() == static_cast<std::size_t>(Refused::Busy) + 1);
 
 /// Counts what the server turned away, by kind, and the requests that the storage failed, with the last
