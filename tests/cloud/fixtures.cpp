@@ -43,6 +43,12 @@ void ScratchDatabase::StopPostgres() {
     CallHelper("stop_postgres", folder_.path());
 }
 
+std::unique_ptr<Connection> HoldWrites(const ScratchDatabase& database) {
+    auto holder = BackendAt(database.location()).Connect();
+    holder->BeginAlone();
+    return holder;
+}
+
 std::string Dump(const ScratchDatabase& database) {
     const auto connection = BackendAt(database.location()).Connect();
     std::string text;

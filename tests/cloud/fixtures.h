@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,10 @@ private:
     TempFolder folder_;
     std::string location_;
 };
+
+/// Another process's connection that holds the lock that every write needs, as an operator's long command
+/// takes it, until it goes. PostgreSQL ends such a hold by itself after 10 s.
+std::unique_ptr<Connection> HoldWrites(const ScratchDatabase& database);
 
 /// Every stored row as text, to show that something changed nothing.
 std::string Dump(const ScratchDatabase& database);

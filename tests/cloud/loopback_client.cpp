@@ -158,7 +158,7 @@ void LargeReaders::Step() {
             if (head.starts_with("HTTP/1.1 200 ")) {
                 reader.served = true;
             } else if (!head.starts_with("HTTP/1.1 503 ")) {
-                unexpected_.push_back(head.substr(0, head.find("\r\n")));
+                unexpected_.push_back(StatusLineOf(head));
             }
         }
         if (reader.client.Reconnected()) {
@@ -182,6 +182,10 @@ void LargeReaders::Step() {
 int LargeReaders::served() const {
     return static_cast<int>(
         std::count_if(readers_.begin(), readers_.end(), [](const Reader& reader) { return reader.served; }));
+}
+
+std::string StatusLineOf(std::string_view answer) {
+    return std::string(answer.substr(0, answer.find("\r\n")));
 }
 
 std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body) {

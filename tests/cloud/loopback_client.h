@@ -121,6 +121,9 @@ inline const std::string kReadLine = "POST /v1/read?path=Version HTTP/1.1\r\n";
 /// As much of that header as a request needs to be served, to which the rest of its fields may be added.
 inline const std::string kReadStart = kReadLine + "Host: a\r\n";
 
+/// The first line of an answer, or all of it if it has no end of line.
+std::string StatusLineOf(std::string_view answer);
+
 /// A request for `/v1/TARGET` as the game sends it, on a connection that stays open.
 std::string RequestFor(std::string_view target, std::string_view authorization, std::string_view body);
 

@@ -115,20 +115,6 @@ private:
     std::jthread sampler_{[this](const std::stop_token& stop) { Sample(stop); }};
 };
 
-/// Another process's hold on the lock that every write needs, as an operator's long command takes it, until
-/// `Release` or the end of the scope. PostgreSQL ends such a hold by itself after 10 s.
-class HeldLock {
-public:
-    explicit HeldLock(const ScratchDatabase& database) : holder_(BackendAt(database.location()).Connect()) {
-        holder_->BeginAlone();
-    }
-
-    void Release() { holder_.reset(); }
-
-private:
-    std::unique_ptr<Connection> holder_;
-};
-
 using Clock = std::chrono::steady_clock;
 
 std::int64_t MillisecondsSince(Clock::time_point start) {
@@ -158,10 +144,6 @@ std::string RefusalsIn(const std::filesystem::path& log) {
     return LinesIn(log, "refused in the last");
 }
 
-/// The first line of an answer, or all of it if it has no end of line.
-std::string StatusLineOf(const std::string& answer) {
-    return answer.substr(0, answer.find("\r\n"));
-}
 
 class ServerTest : public testing::TestWithParam<Store> {
 protected:
@@ -370,8 +352,7 @@ TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
     EXPECT_GT(written, 0);
 
     // Another process holds the lock that every write waits for, and writes queue up behind it.
-    const auto holder = BackendAt(scratch.location()).Connect();
-    holder->BeginAlone();
+    const auto holder = HoldWrites(scratch);
     std::vector<LoopbackClient> queued;
     for (int writer = 0; writer < kQueuedWrites; ++writer) {
         queued.emplace_back(server.port, 2 + writer % kAddresses).Send(backupOf(writer));
@@ -407,7 +388,7 @@ TEST_P(ServerTest, WritesHearThatTheServerIsBusyInTimeWhileTheStorageIsHeldAndRe
     ASSERT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "1")).Succeeded())
         << "her account is there before";
 
-    HeldLock lock(scratch);
+    auto lock = HoldWrites(scratch);
     std::vector<std::string> heard(kWrites);
     std::vector<std::int64_t> took(kWrites);
     int answered = 0;
@@ -434,7 +415,7 @@ TEST_P(ServerTest, WritesHearThatTheServerIsBusyInTimeWhileTheStorageIsHeldAndRe
     EXPECT_THAT(took, testing::Each(testing::AllOf(testing::Ge(kEarliestMilliseconds),
                                                    testing::Le(kLatestMilliseconds))));
 
-    lock.Release();
+    lock.reset();
     EXPECT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "2")).Succeeded());
 }
 
@@ -446,7 +427,7 @@ TEST_P(ServerTest, AStopIsPromptWhileTheStorageIsHeldAndKeepsEveryAcknowledgedWr
     std::vector<CloudTask> writes = WriteMany(*anna, kWrites);
     for (const CloudTask& write : writes) Await(write);
 
-    HeldLock lock(scratch);
+    auto lock = HoldWrites(scratch);
     WriteMore(*anna, writes, kQueuedWrites);
     // Long enough for the writes to reach the storage, and well within their patience.
     std::this_thread::sleep_for(500ms);
@@ -456,7 +437,7 @@ TEST_P(ServerTest, AStopIsPromptWhileTheStorageIsHeldAndKeepsEveryAcknowledgedWr
     // Only to say how long the stop took.
     if (!prompt) server.EndsWithin(15s);
     EXPECT_TRUE(prompt) << "ended after " << MillisecondsSince(signalled) << " ms";
-    lock.Release();
+    lock.reset();
     ExpectEveryAcknowledgedWrite(writes);
 }
 

@@ -50,7 +50,7 @@ protected:
     /// writer's account is opened first, so that each write waits only for the lock.
     std::vector<std::future<Heard>> WritesBehindAHeldLock(int count) {
         for (int writer = 0; writer < count; ++writer) EXPECT_TRUE(WriteAs(writer).get().answer.Succeeded());
-        holder->BeginAlone();
+        holder = HoldWrites(scratch);
         std::vector<std::future<Heard>> writes;
         for (int writer = 0; writer < count; ++writer) writes.push_back(WriteAs(writer));
         return writes;
@@ -59,7 +59,7 @@ protected:
     ScratchDatabase scratch{GetParam()};
     Storage storage{BackendAt(scratch.location())};
     const Database database{storage, {}};
-    std::unique_ptr<Connection> holder = BackendAt(scratch.location()).Connect();
+    std::unique_ptr<Connection> holder;
     Tally tally;
     StorageDispatch dispatch{database, tally, {.patience = kPatience, .limit = kLimit}};
 };
@@ -105,6 +105,7 @@ TEST_P(StorageDispatchTest, AReadThatHasToOpenAnAccountKeepsThePatienceItHadWhen
     constexpr auto kHeld = kPatience + 200ms;
     // The read begins at once and is held up past its patience; then it finds that the newcomer has no
     // account yet, which only a writer may open.
+    holder = BackendAt(scratch.location()).Connect();
     holder->Run("BEGIN");
     holder->Run("LOCK TABLE records IN ACCESS EXCLUSIVE MODE");
     auto read = Ask(1, Player("newcomer"), {Operation::Read, "Backup/newcomer"});

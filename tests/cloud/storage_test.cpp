@@ -99,13 +99,6 @@ protected:
         return database.Handle(Player(player), {Operation::Write, "Backup/" + player, "7"}, terms);
     }
 
-    /// Another process's connection that holds the lock that every writer needs.
-    std::unique_ptr<Connection> HoldWrites() const {
-        auto holder = BackendAt(scratch.location()).Connect();
-        holder->BeginAlone();
-        return holder;
-    }
-
     ScratchDatabase scratch;
     std::atomic<int> connects = 0;
     Storage storage{Counted(BackendAt(scratch.location()))};
@@ -135,7 +128,7 @@ ON_BOTH_STORES(StorageTermsTest);
 
 TEST_P(StorageTermsTest, AWriteThatCannotBeginInTimeGivesUpThenAndChangesNothing) {
     const std::string before = Dump(scratch);
-    const auto holder = HoldWrites();
+    const auto holder = HoldWrites(scratch);
 
     // The first waits for the lock, and on SQLite the second waits for the first to have its turn.
     std::atomic<int> firstBegins = 0;
@@ -211,7 +204,7 @@ TEST_P(StorageTermsTest, WhatWaitsOrIsUnderWayEndsAtItsDeadlineOrItsStopAndLeave
         begins = 0;
 
         std::unique_ptr<Connection> holder;
-        if (test.blocker == Blocker::WriteLock) holder = HoldWrites();
+        if (test.blocker == Blocker::WriteLock) holder = HoldWrites(scratch);
         if (test.blocker == Blocker::Scores) {
             holder = BackendAt(scratch.location()).Connect();
             holder->Run("BEGIN");
@@ -259,7 +252,7 @@ TEST_P(StorageTermsTest, WhatWaitsOrIsUnderWayEndsAtItsDeadlineOrItsStopAndLeave
         for (int again = 0; again < 3; ++again) {
             EXPECT_EQ(database.Handle(Player(player), request, Within(2s, 3s)).status, Status::Ok);
         }
-        EXPECT_NO_THROW(HoldWrites()->Run("ROLLBACK"));
+        EXPECT_NO_THROW(HoldWrites(scratch)->Run("ROLLBACK"));
         EXPECT_EQ(connects == connected, test.keeps) << connects - connected << " new connections";
     }
 }
