@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <boost/asio/ip/address.hpp>
+#include <gtest/gtest.h>
 
 #include "cloud/server/admission.h"
 #include "cloud/server/budget.h"

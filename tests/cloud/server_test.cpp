@@ -18,8 +18,8 @@
 #include "cloud/instant.h"
 #include "cloud/loopback_client.h"
 #include "cloud/server/http_server.h"
-#include "cloud/server/wire.h"
 #include "cloud/server/operator.h"
+#include "cloud/server/wire.h"
 #include "cloud/storage/backend.h"
 #include "platform/daytime.h"
 #include "platform/file_descriptor.h"
@@ -143,7 +143,6 @@ std::string LinesIn(const std::filesystem::path& log, std::string_view text) {
 std::string RefusalsIn(const std::filesystem::path& log) {
     return LinesIn(log, "refused in the last");
 }
-
 
 class ServerTest : public testing::TestWithParam<Store> {
 protected:

@@ -101,7 +101,8 @@ TEST_P(StorageDispatchTest, AStopAnswersEverythingAtOnceAndLeavesTheStorageUsabl
 }
 
 TEST_P(StorageDispatchTest, AReadThatHasToOpenAnAccountKeepsThePatienceItHadWhenItBegan) {
-    if (GetParam() != Store::Postgres) GTEST_SKIP() << "only PostgreSQL lets another connection hold up a read";
+    if (GetParam() != Store::Postgres)
+        GTEST_SKIP() << "only PostgreSQL lets another connection hold up a read";
     constexpr auto kHeld = kPatience + 200ms;
     // The read begins at once and is held up past its patience; then it finds that the newcomer has no
     // account yet, which only a writer may open.

@@ -79,10 +79,11 @@ protected:
     /// way after `patience`.
     std::optional<Clock::time_point> EndOf(std::function<Answer()> call, Answer& answer,
                                            Clock::duration patience = kHanging) {
-        std::future<Ended>& ended = calls.emplace_back(std::async(std::launch::async, [call = std::move(call)] {
-            Answer answer = call();
-            return Ended{std::move(answer), Clock::now()};
-        }));
+        std::future<Ended>& ended =
+            calls.emplace_back(std::async(std::launch::async, [call = std::move(call)] {
+                Answer answer = call();
+                return Ended{std::move(answer), Clock::now()};
+            }));
         if (ended.wait_for(patience) != std::future_status::ready) return std::nullopt;
         Ended result = ended.get();
         answer = std::move(result.answer);
@@ -168,22 +169,59 @@ TEST_P(StorageTermsTest, WhatWaitsOrIsUnderWayEndsAtItsDeadlineOrItsStopAndLeave
         Blocker blocker;
         Request request;
         Ending ending;
-        bool keeps;  ///< Whether the connections are fit for use afterwards, or had to be dropped.
+        bool keeps;           ///< Whether the connections are fit for use afterwards, or had to be dropped.
         bool begins = false;  ///< Whether the write gets as far as beginning.
     };
     const std::string result = ResultJson(3);
     const Case cases[] = {
-        {"a write waiting for the lock", Blocker::WriteLock, {Operation::Write, "Backup/"}, Ending::Deadline, true},
-        {"a write waiting for the lock", Blocker::WriteLock, {Operation::Write, "Backup/"}, Ending::Stop, false},
-        {"a read waiting for a connection", Blocker::Pool, {Operation::Read, "Backup/"}, Ending::Deadline, true},
-        {"a write waiting for a connection", Blocker::Pool, {Operation::Write, "Backup/"}, Ending::Stop, true},
-        {"a write that was stopped before", Blocker::None, {Operation::Write, "Backup/"}, Ending::Stopped, true},
-        // Only PostgreSQL lets another process hold up a reader, or a writer that has begun.
-        {"a ranking under way", Blocker::Scores, {Operation::Rank, kResults, "", "wave", 50}, Ending::Deadline,
+        {"a write waiting for the lock",
+         Blocker::WriteLock,
+         {Operation::Write, "Backup/"},
+         Ending::Deadline,
+         true},
+        {"a write waiting for the lock",
+         Blocker::WriteLock,
+         {Operation::Write, "Backup/"},
+         Ending::Stop,
          false},
-        {"a ranking under way", Blocker::Scores, {Operation::Rank, kResults, "", "wave", 50}, Ending::Stop, false},
-        {"a write under way", Blocker::Scores, {Operation::Write, kResults, result}, Ending::Deadline, false, true},
-        {"a write under way", Blocker::Scores, {Operation::Write, kResults, result}, Ending::Stop, false, true},
+        {"a read waiting for a connection",
+         Blocker::Pool,
+         {Operation::Read, "Backup/"},
+         Ending::Deadline,
+         true},
+        {"a write waiting for a connection",
+         Blocker::Pool,
+         {Operation::Write, "Backup/"},
+         Ending::Stop,
+         true},
+        {"a write that was stopped before",
+         Blocker::None,
+         {Operation::Write, "Backup/"},
+         Ending::Stopped,
+         true},
+        // Only PostgreSQL lets another process hold up a reader, or a writer that has begun.
+        {"a ranking under way",
+         Blocker::Scores,
+         {Operation::Rank, kResults, "", "wave", 50},
+         Ending::Deadline,
+         false},
+        {"a ranking under way",
+         Blocker::Scores,
+         {Operation::Rank, kResults, "", "wave", 50},
+         Ending::Stop,
+         false},
+        {"a write under way",
+         Blocker::Scores,
+         {Operation::Write, kResults, result},
+         Ending::Deadline,
+         false,
+         true},
+        {"a write under way",
+         Blocker::Scores,
+         {Operation::Write, kResults, result},
+         Ending::Stop,
+         false,
+         true},
     };
     // Two connections in the pool, so that a call needs no new one unless one was dropped.
     {
@@ -259,10 +297,11 @@ TEST_P(StorageTermsTest, WhatWaitsOrIsUnderWayEndsAtItsDeadlineOrItsStopAndLeave
 
 TEST_P(StorageTermsTest, AStatementEndsAtItsLimitOrWhenInterrupted) {
     // Each store's way of taking far longer than the limits here, but not for ever.
-    const char* slow = GetParam() == Store::Sqlite
-                           ? "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000000)"
-                             " SELECT count(*) FROM n"
-                           : "SELECT pg_sleep(4)";
+    const char* slow =
+        GetParam() == Store::Sqlite
+            ? "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000000)"
+              " SELECT count(*) FROM n"
+            : "SELECT pg_sleep(4)";
     const auto run = [slow](Connection& connection) {
         return [slow, &connection] {
             try {
@@ -356,8 +395,9 @@ TEST_F(FrozenPostgresTest, HoldsNoCallPastItsTermsAndIsUsedAgainOnceItGoesOn) {
     EXPECT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, "7");
     // As large as a body may be, which does not go out in one piece.
     const std::string backup = '"' + std::string(kMaxBodyBytes - 2, 'b') + '"';
-    EXPECT_EQ(database.Handle(Player("anna"), {Operation::Write, "Backup/anna", backup}, Within(2s, 3s)).status,
-              Status::Ok);
+    EXPECT_EQ(
+        database.Handle(Player("anna"), {Operation::Write, "Backup/anna", backup}, Within(2s, 3s)).status,
+        Status::Ok);
     EXPECT_EQ(database.Handle(Player("anna"), read, Within(2s, 2s)).text, backup);
 }
 

@@ -5,7 +5,9 @@
 namespace hk::cloud {
 
 Budget::Hold::Hold(Hold&& other) noexcept
-    : budget_(std::exchange(other.budget_, nullptr)), use_(other.use_), bytes_(std::exchange(other.bytes_, 0)) {}
+    : budget_(std::exchange(other.budget_, nullptr)),
+      use_(other.use_),
+      bytes_(std::exchange(other.bytes_, 0)) {}
 
 Budget::Hold& Budget::Hold::operator=(Hold&& other) noexcept {
     if (this != &other) {

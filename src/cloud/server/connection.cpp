@@ -113,8 +113,8 @@ void ClientConnection::AwaitRequest() {
     idle_.async_wait([self = shared_from_this()](beast::error_code error) {
         if (!error && self->phase_ == Phase::Idle) self->stream_.socket().cancel();
     });
-    stream_.socket().async_wait(tcp::socket::wait_read, beast::bind_front_handler(&ClientConnection::OnReadable,
-                                                                                  shared_from_this()));
+    stream_.socket().async_wait(tcp::socket::wait_read,
+                                beast::bind_front_handler(&ClientConnection::OnReadable, shared_from_this()));
 }
 
 void ClientConnection::OnReadable(beast::error_code error) {
@@ -206,9 +206,10 @@ void ClientConnection::Handle() {
     context_.dispatch.Submit(client_, std::move(credentials), RequestOf(*operation, std::move(wire)), since,
                              [self = shared_from_this()](Answer answer) {
                                  auto executor = self->stream_.get_executor();
-                                 asio::post(executor, [self = std::move(self), answer = std::move(answer)]() mutable {
-                                     self->SendAnswer(std::move(answer));
-                                 });
+                                 asio::post(executor,
+                                            [self = std::move(self), answer = std::move(answer)]() mutable {
+                                                self->SendAnswer(std::move(answer));
+                                            });
                              });
 }
 
@@ -242,8 +243,9 @@ void ClientConnection::Reply(unsigned status, std::string text, const char* type
     response.keep_alive(keepOpen);
     response.prepare_payload();
     stream_.expires_after(context_.stopping ? kStopGrace : kAnswerTime);
-    http::async_write(stream_, response,
-                      beast::bind_front_handler(&ClientConnection::OnReplySent, shared_from_this(), keepOpen));
+    http::async_write(
+        stream_, response,
+        beast::bind_front_handler(&ClientConnection::OnReplySent, shared_from_this(), keepOpen));
 }
 
 void ClientConnection::OnReplySent(bool keepOpen, beast::error_code error, std::size_t) {
@@ -269,9 +271,9 @@ void ClientConnection::HangUp() {
 void ClientConnection::Drain(std::size_t drained, beast::error_code error, std::size_t read) {
     if (error || drained + read >= kLingerBytes) return;
     buffer_.consume(buffer_.size());
-    stream_.async_read_some(buffer_.prepare(kReadBytes), beast::bind_front_handler(&ClientConnection::Drain,
-                                                                                   shared_from_this(),
-                                                                                   drained + read));
+    stream_.async_read_some(
+        buffer_.prepare(kReadBytes),
+        beast::bind_front_handler(&ClientConnection::Drain, shared_from_this(), drained + read));
 }
 
 void ClientConnection::CountIfLate(const beast::error_code& error) {

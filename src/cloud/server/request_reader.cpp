@@ -193,8 +193,8 @@ bool RequestReader::FindsFold(std::string_view header) {
     if (headerEnded_) return false;
     for (; scanned_ < header.size(); ++scanned_) {
         // Beast takes whole lines only, so what it has taken ended one.
-        const bool startsLine = scanned_ == 0 ? headerTaken_ > 0
-                                              : scanned_ >= 2 && header.substr(scanned_ - 2, 2) == "\r\n";
+        const bool startsLine =
+            scanned_ == 0 ? headerTaken_ > 0 : scanned_ >= 2 && header.substr(scanned_ - 2, 2) == "\r\n";
         if (!startsLine) continue;
         const char first = header[scanned_];
         if (first == ' ' || first == '\t') return true;

@@ -234,8 +234,8 @@ void StorageDispatch::Read(const std::shared_ptr<Ticket>& ticket) {
     Reply reply = ticket->HandOver();
     if (!reply) return;
     const Clock::time_point beginBy = ticket->beginBy + (Clock::now() - ticket->begunAt());
-    PushWrite(ticket->client,
-              std::make_shared<Ticket>(ticket->client, std::move(*work), std::move(reply), beginBy, ticket->endBy));
+    PushWrite(ticket->client, std::make_shared<Ticket>(ticket->client, std::move(*work), std::move(reply),
+                                                       beginBy, ticket->endBy));
 }
 
 void StorageDispatch::PushWrite(std::uint64_t client, std::shared_ptr<Ticket> ticket) {

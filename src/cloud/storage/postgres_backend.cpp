@@ -65,7 +65,8 @@ public:
         // The library would print each of the database's warnings, such as a rollback with nothing to roll
         // back, on the standard error: the errors that matter come back as failures, and the server counts
         // those in its log.
-        PQsetNoticeProcessor(connection_.get(), [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            connection_.get(), [](void*, const char*) {}, nullptr);
 
         std::string settings =
             "SET client_min_messages = warning;"
@@ -202,7 +203,8 @@ private:
             if (interrupted_ || (stop && stop->stop_requested())) Drop("PostgreSQL: interrupted");
             const Clock::time_point now = Clock::now();
             if (now >= limit_) Drop("PostgreSQL: the database did not answer in time");
-            const auto slice = std::chrono::ceil<milliseconds>(std::min<Clock::duration>(kSlice, limit_ - now));
+            const auto slice =
+                std::chrono::ceil<milliseconds>(std::min<Clock::duration>(kSlice, limit_ - now));
             const int ready = poll(&socket, 1, static_cast<int>(slice.count()));
             if (ready > 0) return;
             if (ready < 0 && errno != EINTR) Drop(FirstLine(std::strerror(errno)));

@@ -142,7 +142,8 @@ Storage::Turn::~Turn() {
 Storage::Turn Storage::WaitForTurn(Clock::time_point until, const Terms* terms) {
     if (!backend_.singleWriter) return {};
     std::unique_lock lock(mutex_);
-    Await(turnEnded_, lock, until, terms, [this] { return !writing_; }, "the writers were busy for too long");
+    Await(
+        turnEnded_, lock, until, terms, [this] { return !writing_; }, "the writers were busy for too long");
     writing_ = true;
     return Turn(this);
 }
@@ -155,8 +156,9 @@ void Storage::EndTurn() {
 
 std::unique_ptr<Connection> Storage::Take(Clock::time_point until, const Terms* terms) {
     std::unique_lock lock(mutex_);
-    Await(returned_, lock, until, terms, [this] { return lent_ < backend_.maxConnections; },
-          "no connection to the database came free in time");
+    Await(
+        returned_, lock, until, terms, [this] { return lent_ < backend_.maxConnections; },
+        "no connection to the database came free in time");
     ++lent_;
     if (!idle_.empty()) {
         auto connection = std::move(idle_.back());
