@@ -204,7 +204,7 @@ void ClientConnection::Handle() {
     }
     Credentials credentials = FromAuthorization(wire.authorization);
     context_.dispatch.Submit(client_, std::move(credentials), RequestOf(*operation, std::move(wire)), since,
-                             [self = shared_from_this()](Answer answer) {
+                             [self = shared_from_this()](Answer answer) mutable {
                                  auto executor = self->stream_.get_executor();
                                  asio::post(executor,
                                             [self = std::move(self), answer = std::move(answer)]() mutable {
