@@ -365,6 +365,9 @@ private:
         std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
 };
 
+/// What the log says once the database file has gone from its path.
+constexpr char kFileGone[] = "no longer leads to the database file";
+
 const std::vector<std::string> kDatabaseFiles = {"cloud.sqlite", "cloud.sqlite-wal", "cloud.sqlite-shm"};
 
 /// The modes of a database's files, "" for one that is not there.
@@ -434,6 +437,51 @@ TEST(SqliteStorage, ForAServerLeavesFilesThatAnotherUserOwnsAndWarnsOfThem) {
     EXPECT_EQ(ModesIn(folder.path()), (std::vector<std::string>{"644", "600", "640"}));
     EXPECT_EQ(NamesIn(log.Lines()), (std::vector<std::string>{"cloud.sqlite", "cloud.sqlite-shm"}));
     EXPECT_THAT(log.Lines(), Each(HasSubstr("another user")));
+}
+
+TEST(SqliteStorage, RefusesWritesOnceItsPathLeadsElsewhereSaysSoOnceAndCreatesNothing) {
+    constexpr int kWrites = 5;
+    const auto backupOf = [](const Database& database, const std::string& player) {
+        return database.Handle(Player(player), {Read, "Backup/" + player});
+    };
+    for (const TakenAway& way : WaysToTakeTheFileAway()) {
+        SCOPED_TRACE(way.name);
+        const TempFolder folder;
+        const auto file = folder.path() / "cloud.sqlite";
+        {
+            const Backend backend = ServerBackendAt(file);
+            Storage storage(backend);
+            const Database database(storage, {});
+            ASSERT_TRUE(database.Handle(Player("anna"), {Write, "Backup/anna", "7"}).Succeeded());
+            const CapturedLog log;
+            {
+                Lease begun = storage.WriteRecord("Backup", "carl");
+                begun->Put("Backup", "carl", "1");
+                way.take(file);
+                EXPECT_THROW(begun.Commit(), StorageError) << "begun on the file before it went";
+            }
+            for (int i = 0; i < kWrites; ++i) {
+                EXPECT_EQ(database.Handle(Player("anna"), {Write, "Backup/anna", "8"}).status,
+                          Status::Unavailable);
+            }
+            EXPECT_EQ(backupOf(database, "anna").text, "7") << "reads go on";
+            EXPECT_THROW(backend.Connect(), StorageError) << "a new connection";
+            if (way.leavesNothing) {
+                EXPECT_FALSE(std::filesystem::exists(file));
+            }
+            std::vector<std::string> said;
+            std::ranges::copy_if(log.Lines(), std::back_inserter(said), [](const std::string& line) {
+                return line.find(kFileGone) != std::string::npos;
+            });
+            EXPECT_THAT(said, ElementsAre(HasSubstr(file.string())));
+        }
+        Storage again(ServerBackendAt(file));
+        const Database database(again, {});
+        EXPECT_EQ(backupOf(database, "anna").Exists(), way.keepsWhatWasWritten);
+        EXPECT_EQ(backupOf(database, "bob").Exists(), way.bringsAnother);
+        EXPECT_FALSE(backupOf(database, "carl").Exists());
+        EXPECT_TRUE(database.Handle(Player("anna"), {Write, "Backup/anna", "9"}).Succeeded());
+    }
 }
 
 TEST(PostgresStorage, FailsWhileTheDatabaseIsDownAndRecoversAfterwards) {

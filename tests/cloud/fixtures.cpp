@@ -1,11 +1,13 @@
 #include "cloud/fixtures.h"
 
+#include <array>
 #include <cstdio>
 #include <thread>
 
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include "cloud/database.h"
 #include "cloud/server/operator.h"
 
 namespace hk::cloud {
@@ -47,6 +49,44 @@ std::unique_ptr<Connection> HoldWrites(const ScratchDatabase& database) {
     auto holder = BackendAt(database.location()).Connect();
     holder->BeginAlone();
     return holder;
+}
+
+const std::vector<TakenAway>& WaysToTakeTheFileAway() {
+    namespace fs = std::filesystem;
+    const auto companions = [](const fs::path& file) {
+        return std::array{file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm")};
+    };
+    static const std::vector<TakenAway> ways = {
+        {.name = "removed alone",
+         .take = [](const fs::path& file) { fs::remove(file); },
+         .leavesNothing = true},
+        {.name = "removed with its -wal and -shm",
+         .take =
+             [companions](const fs::path& file) {
+                 for (const fs::path& each : companions(file)) fs::remove(each);
+             },
+         .leavesNothing = true},
+        {.name = "replaced by another database",
+         .take =
+             [](const fs::path& file) {
+                 const fs::path other = file.parent_path() / "other.sqlite";
+                 {
+                     Storage storage(SqliteBackend(other));
+                     Database(storage, {}).Handle(Player("bob"), {Operation::Write, "Backup/bob", "5"});
+                 }
+                 fs::rename(other, file);
+             },
+         .bringsAnother = true},
+        {.name = "replaced by a copy of itself",
+         .take =
+             [](const fs::path& file) {
+                 const fs::path copy = file.parent_path() / "copy.sqlite";
+                 BackendAt(file).Connect()->Run("VACUUM INTO $1", {copy.string()});
+                 fs::rename(copy, file);
+             },
+         .keepsWhatWasWritten = true},
+    };
+    return ways;
 }
 
 std::string Dump(const ScratchDatabase& database) {

@@ -45,6 +45,22 @@ private:
 /// takes it, until it goes. PostgreSQL ends such a hold by itself after 10 s.
 std::unique_ptr<Connection> HoldWrites(const ScratchDatabase& database);
 
+/// A way in which an operator takes an SQLite file from under a program that has it open, and what a
+/// program started on the path afterwards finds there.
+struct TakenAway {
+    std::string name;
+    std::function<void(const std::filesystem::path& file)> take;
+    /// Whether nothing is left at the path, where a program that runs on must create nothing.
+    bool leavesNothing = false;
+    /// Whether what was written before is found again, as in a copy of the file.
+    bool keepsWhatWasWritten = false;
+    /// Whether bob's backup is found, which another database brought along.
+    bool bringsAnother = false;
+};
+
+/// The file removed, with its companions or not, and replaced by another database or by a copy of itself.
+const std::vector<TakenAway>& WaysToTakeTheFileAway();
+
 /// Every stored row as text, to show that something changed nothing.
 std::string Dump(const ScratchDatabase& database);
 

@@ -492,6 +492,116 @@ TEST(Server, AStorageOutageIsCountedInTheLogAndOutlived) {
     }
 }
 
+/// What the log says once the database file has gone from its path.
+constexpr char kFileGone[] = "no longer leads to the database file";
+
+std::int64_t LineCount(const std::string& lines) {
+    return std::ranges::count(lines, '\n');
+}
+
+TEST(Server, RefusesWritesOnceItsFileHasGoneAndAStartAfterwardsFindsWhatTheOperatorLeft) {
+    constexpr int kWrites = 20;
+    platform::Http http;
+    const auto pathOfWrite = [](int i) { return fmt::format("Backup/anna/{}", i); };
+    for (const TakenAway& way : WaysToTakeTheFileAway()) {
+        SCOPED_TRACE(way.name);
+        const ScratchDatabase scratch(Store::Sqlite);
+        const TempFolder folder;
+        const std::filesystem::path log = folder.path() / "server.log";
+        {
+            ServerProcess server(scratch, "", log);
+            const auto anna = Connect(server, http, Player("anna"));
+            ASSERT_TRUE(Await(anna->Write("Backup/anna", "7")).Succeeded());
+            way.take(scratch.location());
+            std::vector<CloudTask> writes;
+            for (int i = 0; i < kWrites; ++i) writes.push_back(anna->Write(pathOfWrite(i), "true"));
+            for (const CloudTask& write : writes) EXPECT_EQ(Await(write).status, Status::Unavailable);
+            EXPECT_EQ(Await(anna->Read("Backup/anna")).text, "7") << "reads go on";
+            if (way.leavesNothing) {
+                EXPECT_FALSE(std::filesystem::exists(scratch.location()));
+            }
+            server.Signal(SIGTERM);
+            EXPECT_TRUE(server.EndsWithin(2s));
+        }
+        EXPECT_EQ(LineCount(LinesIn(log, kFileGone)), 1);
+
+        const ServerProcess restarted(scratch);
+        const auto anna = Connect(restarted, http, Player("anna"));
+        EXPECT_EQ(Await(anna->Read("Backup/anna")).Exists(), way.keepsWhatWasWritten);
+        EXPECT_EQ(Await(Connect(restarted, http, Player("bob"))->Read("Backup/bob")).Exists(),
+                  way.bringsAnother);
+        for (int i = 0; i < kWrites; ++i) EXPECT_FALSE(Await(anna->Read(pathOfWrite(i))).Exists()) << i;
+        EXPECT_TRUE(Await(anna->Write("Backup/anna", "9")).Succeeded());
+    }
+}
+
+TEST(Server, AcknowledgesNoWriteBegunASecondAfterItsFileWentUnderLoadAndCreatesNone) {
+    constexpr int kWriters = 12;
+    constexpr int kAddresses = 4;
+    constexpr int kReads = 10;
+    // What the operator may wait after removing the file before no write is taken any more.
+    constexpr auto kNoticed = 1s;
+    constexpr auto kWritingOn = 2500ms;
+    struct Sent {
+        Clock::time_point at;
+        bool acknowledged;
+    };
+    const ScratchDatabase scratch(Store::Sqlite);
+    const TempFolder folder;
+    const std::filesystem::path log = folder.path() / "server.log";
+    const ServerProcess server(scratch, "", log);
+    platform::Http http;
+    const auto anna = Connect(server, http, Player("anna"), kPrompt);
+    ASSERT_TRUE(Await(Connect(server, http, Player("anna"))->Write("Backup/anna", "7")).Succeeded());
+
+    std::atomic<int> written = 0;
+    std::vector<std::vector<Sent>> sent(kWriters);
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([&, writer](const std::stop_token& stop) {
+            const Credentials credentials = Player(fmt::format("writer{}", writer));
+            LoopbackClient client(server.port, 2 + writer % kAddresses);
+            for (int i = 0; !stop.stop_requested() && i < 100'000; ++i) {
+                const std::string request =
+                    RequestFor(fmt::format("write?path=Backup/{}/{}", credentials.id, i),
+                               ToAuthorization(credentials), "true");
+                client.Reconnected();
+                const auto at = Clock::now();
+                const bool acknowledged =
+                    client.Send(request) && client.ReadAnswer(5s).starts_with("HTTP/1.1 200 ");
+                sent[writer].push_back({at, acknowledged});
+                written += acknowledged;
+            }
+        });
+    }
+    ASSERT_TRUE(WaitUntil([&] { return written >= 5 * kWriters; }, 10s));
+    const auto gone = Clock::now();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(scratch.location() + suffix);
+    int read = 0;
+    for (int i = 0; i < kReads; ++i) {
+        read += Await(anna->Read("Backup/anna")).text == "7";
+        std::this_thread::sleep_for(kWritingOn / kReads);
+    }
+    writers.clear();
+
+    int late = 0;
+    int lateAcknowledged = 0;
+    for (const std::vector<Sent>& each : sent) {
+        for (const Sent& write : each) {
+            if (write.at < gone + kNoticed) continue;
+            ++late;
+            lateAcknowledged += write.acknowledged;
+        }
+    }
+    EXPECT_GT(late, kWriters) << "the writers wrote on";
+    EXPECT_EQ(lateAcknowledged, 0) << "of " << late;
+    EXPECT_EQ(read, kReads);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(scratch.location() + suffix)) << suffix;
+    }
+    EXPECT_EQ(LineCount(LinesIn(log, kFileGone)), 1);
+}
+
 TEST(Server, TellsTheTimeOfDayAndWhenFrozenLetsRequestsTimeOut) {
     const ScratchDatabase scratch(Store::Sqlite);
     const ServerProcess server(scratch);

@@ -18,6 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The database takes no more connections, though those that are open go on working: an SQLite file that
+/// has gone from its path can still be read through them.
+class NoMoreConnections : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 /// One connection to an SQL database with the tables `records` and `scores`, for one thread at a time.
 /// Closing it rolls back what was not committed.
 class Connection {
@@ -37,6 +44,9 @@ public:
     /// Begins a transaction that runs beside no other.
     virtual void BeginAlone() = 0;
 
+    /// Commits the transaction under way.
+    virtual void Commit() { Run("COMMIT"); }
+
     virtual void CreateTables() = 0;
 
     /// Every call from now on, and every wait for a lock within it, gives up at `until` with a
@@ -55,8 +65,9 @@ public:
 struct Backend {
     using Clock = Connection::Clock;
 
-    /// Connects, or throws `StorageError` once `until` has passed or `stop` is asked for. The connection
-    /// keeps to `until` as if `Limit` had been called with it.
+    /// Connects, or throws `StorageError` once `until` has passed or `stop` is asked for, and
+    /// `NoMoreConnections` from then on once it takes no more. The connection keeps to `until` as if
+    /// `Limit` had been called with it.
     std::function<std::unique_ptr<Connection>(Clock::time_point until, std::stop_token stop)> connect;
     int maxConnections = 1;
     bool singleWriter = false;

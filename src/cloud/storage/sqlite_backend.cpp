@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -48,20 +52,143 @@ struct ReleaseWith {
     void operator()(auto* handle) const { Release(handle); }
 };
 
+using Handle = std::unique_ptr<sqlite3, ReleaseWith<sqlite3_close>>;
+
+/// The database file that a pool's first connection opened, known by its device and inode, and whether the
+/// path still leads to it. SQLite keeps a file open that has been removed, or renamed over, and writes to it
+/// without a word: what it commits then is lost to whoever opens the path next. So only the first
+/// connection may create the file, each later one has to find the same file at the path, and once the path
+/// leads elsewhere, or nowhere, nothing more is committed until the program starts again.
+class OpenedFile {
+public:
+    explicit OpenedFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    /// A connection to the file: the first creates it if need be, and every later one fails where the file
+    /// is no longer the one the first opened, with `NoMoreConnections` from then on.
+    Handle Open() {
+        std::unique_lock lock(mutex_);
+        if (!identity_) {
+            CreatePrivately(path_);
+            Handle handle = OpenWith(SQLITE_OPEN_CREATE);
+            identity_ = IdentityAt(path_);
+            if (!identity_) throw StorageError("SQLite: the database file was removed as it was opened");
+            return handle;
+        }
+        lock.unlock();
+        try {
+            Check();
+            Handle handle;
+            try {
+                handle = OpenWith(0);
+            } catch (const StorageError&) {
+                // It may have gone just now, which the log has to say.
+                Check();
+                throw;
+            }
+            // Opened from a file that is not the one first opened, it could read another database's rows.
+            Check();
+            return handle;
+        } catch (const StorageError& failure) {
+            if (lost_) throw NoMoreConnections(failure.what());
+            throw;
+        }
+    }
+
+    /// Called once a connection has read, which opens the journal: the companions at the path are the
+    /// file's. SQLite makes them afresh when the last connection has closed.
+    void NoteCompanions() {
+        std::array<std::optional<Identity>, kCompanions.size()> found;
+        for (std::size_t index = 0; index < kCompanions.size(); ++index) {
+            found[index] = IdentityAt(path_.string() + kCompanions[index]);
+        }
+        const std::lock_guard lock(mutex_);
+        if (!lost_) companions_ = found;
+    }
+
+    /// Throws `StorageError` unless the path still leads to the file first opened. Once it has not, says
+    /// why in one line of the log, and throws from then on.
+    void Check() {
+        if (lost_) throw StorageError(kLost);
+        const std::optional<Identity> now = IdentityAt(path_);
+        if (!now && errno != ENOENT && errno != ENOTDIR) {
+            // A path that cannot be looked at now may lead to the file again.
+            throw StorageError(std::string("SQLite: the database file cannot be looked at: ") +
+                               std::strerror(errno));
+        }
+        const std::lock_guard lock(mutex_);
+        if (!now) Lose("it was removed");
+        if (*now != *identity_) Lose("another file was put in its place");
+    }
+
+private:
+    struct Identity {
+        dev_t device;
+        ino_t inode;
+        bool operator==(const Identity&) const = default;
+    };
+
+    static constexpr std::array<const char*, 2> kCompanions = {"-wal", "-shm"};
+
+    /// What every write hears once the file has gone; the log says which way it went.
+    static constexpr char kLost[] =
+        "SQLite: the database file has gone from its path; writes wait for a restart";
+
+    /// Nothing, with `errno` saying why, where the path leads to no file.
+    static std::optional<Identity> IdentityAt(const std::filesystem::path& path) {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) return std::nullopt;
+        return Identity{status.st_dev, status.st_ino};
+    }
+
+    Handle OpenWith(int create) const {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path_.c_str(), &opened,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | create, nullptr);
+        Handle handle(opened);
+        if (result != SQLITE_OK) {
+            throw StorageError(std::string("SQLite: ") + (opened ? sqlite3_errmsg(opened) : "out of memory"));
+        }
+        return handle;
+    }
+
+    /// Under the mutex. The first to find the file gone logs it, before anyone hears of it, and removes the
+    /// file's companions where they are still at the path: SQLite would read them with whatever file is
+    /// there next, as if they were its own. The connections that are open keep them for their reads.
+    [[noreturn]] void Lose(const char* how) {
+        if (!lost_.exchange(true)) {
+            for (std::size_t index = 0; index < kCompanions.size(); ++index) {
+                const std::string companion = path_.string() + kCompanions[index];
+                if (companions_[index] && IdentityAt(companion) == companions_[index])
+                    unlink(companion.c_str());
+            }
+            spdlog::error(
+                "{} no longer leads to the database file that was opened: {}. Writes are refused until "
+                "the program starts again, no file is created in its place, and reads go on",
+                path_.string(), how);
+        }
+        throw StorageError(kLost);
+    }
+
+    const std::filesystem::path path_;
+    std::mutex mutex_;
+    std::optional<Identity> identity_;
+    std::array<std::optional<Identity>, kCompanions.size()> companions_;
+    std::atomic<bool> lost_ = false;
+};
+
 class SqliteConnection final : public Connection {
 public:
-    SqliteConnection(const std::filesystem::path& file, Clock::time_point until) : limit_(until) {
-        CreatePrivately(file);
-        sqlite3* handle = nullptr;
-        const int opened = sqlite3_open_v2(
-            file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        database_.reset(handle);
-        if (opened != SQLITE_OK) Fail();
+    SqliteConnection(std::shared_ptr<OpenedFile> file, Clock::time_point until)
+        : file_(std::move(file)), database_(file_->Open()), limit_(until) {
+        sqlite3* handle = database_.get();
         sqlite3_busy_handler(handle, &SqliteConnection::OnBusy, this);
         sqlite3_progress_handler(handle, kProgressSteps, &SqliteConnection::OnProgress, this);
         Run("PRAGMA journal_mode = WAL");
         // A write that was acknowledged has to survive a power cut as well as a crash.
         Run("PRAGMA synchronous = FULL");
+        // Reading opens the journal and its shared memory, making them if need be.
+        Run("SELECT count(*) FROM sqlite_master");
+        file_->NoteCompanions();
     }
 
     Table Run(const char* sql, std::initializer_list<std::string> parameters = {}) override {
@@ -84,7 +211,17 @@ public:
     }
 
     void BeginOn(const std::string& /*record*/) override { BeginAlone(); }
-    void BeginAlone() override { Run("BEGIN IMMEDIATE"); }
+
+    void BeginAlone() override {
+        file_->Check();
+        Run("BEGIN IMMEDIATE");
+    }
+
+    /// A transaction begun on the file before it went is not committed to it after.
+    void Commit() override {
+        file_->Check();
+        Run("COMMIT");
+    }
 
     void CreateTables() override {
         Run("CREATE TABLE IF NOT EXISTS records (collection TEXT NOT NULL, key TEXT NOT NULL,"
@@ -151,7 +288,8 @@ private:
         throw StorageError(std::string("SQLite: ") + sqlite3_errmsg(database_.get()));
     }
 
-    std::unique_ptr<sqlite3, ReleaseWith<sqlite3_close>> database_;
+    const std::shared_ptr<OpenedFile> file_;
+    Handle database_;
     std::unordered_map<const char*, Statement> statements_;
     Clock::time_point limit_;
     Clock::time_point busySince_;
@@ -161,9 +299,11 @@ private:
 }  // namespace
 
 Backend SqliteBackend(const std::filesystem::path& file) {
-    const auto connect = [file](Connection::Clock::time_point until, const std::stop_token& stop) {
+    // Shared by the copies of the backend, and kept by each connection for as long as it lives.
+    const auto opened = std::make_shared<OpenedFile>(file);
+    const auto connect = [opened](Connection::Clock::time_point until, const std::stop_token& stop) {
         if (stop.stop_requested()) throw StorageError("SQLite: interrupted");
-        return std::make_unique<SqliteConnection>(file, until);
+        return std::make_unique<SqliteConnection>(opened, until);
     };
     return {connect, kMaxConnections, /*singleWriter=*/true};
 }

@@ -67,7 +67,7 @@ Lease::~Lease() {
 }
 
 void Lease::Commit() {
-    connection_->Run("COMMIT");
+    connection_->Commit();
     uncommitted_ = false;
 }
 
@@ -154,11 +154,20 @@ void Storage::EndTurn() {
     turnEnded_.notify_one();
 }
 
+bool Storage::CanLend() const {
+    return lent_ < backend_.maxConnections && (!noMore_ || !idle_.empty());
+}
+
+bool Storage::NoneLeft() const {
+    return noMore_ && idle_.empty() && lent_ == 0;
+}
+
 std::unique_ptr<Connection> Storage::Take(Clock::time_point until, const Terms* terms) {
     std::unique_lock lock(mutex_);
     Await(
-        returned_, lock, until, terms, [this] { return lent_ < backend_.maxConnections; },
+        returned_, lock, until, terms, [this] { return CanLend() || NoneLeft(); },
         "no connection to the database came free in time");
+    if (NoneLeft()) throw NoMoreConnections("no connection to the database is left");
     ++lent_;
     if (!idle_.empty()) {
         auto connection = std::move(idle_.back());
@@ -170,6 +179,13 @@ std::unique_ptr<Connection> Storage::Take(Clock::time_point until, const Terms* 
     lock.unlock();
     try {
         return backend_.Connect(until, terms ? terms->stop : std::stop_token());
+    } catch (const NoMoreConnections&) {
+        // Those that are open still work, and from now on the next in line waits for one of them.
+        lock.lock();
+        noMore_ = true;
+        --lent_;
+        returned_.notify_all();
+        throw;
     } catch (...) {
         GiveBack(nullptr);
         throw;
@@ -180,12 +196,17 @@ void Storage::GiveBack(std::unique_ptr<Connection> connection) {
     const std::lock_guard lock(mutex_);
     if (connection) {
         idle_.push_back(std::move(connection));
-    } else {
-        // Whatever broke this one has most likely broken the idle ones too.
+    } else if (!noMore_) {
+        // Whatever broke this one has most likely broken the idle ones too, and they can be opened again.
         idle_.clear();
     }
     --lent_;
-    returned_.notify_one();
+    // Once the last connection has gone, every waiter has to hear that none is left.
+    if (NoneLeft()) {
+        returned_.notify_all();
+    } else {
+        returned_.notify_one();
+    }
 }
 
 }  // namespace hk::cloud

@@ -96,6 +96,12 @@ private:
     void Await(std::condition_variable_any& freed, std::unique_lock<std::mutex>& lock,
                Clock::time_point until, const Terms* terms, Ready ready, const char* late);
 
+    /// Whether a connection can be had now: one is idle, or, while the backend takes more, one more may
+    /// be opened.
+    bool CanLend() const;
+    /// Whether no connection is left, nor can one be opened.
+    bool NoneLeft() const;
+
     Backend backend_;
     std::mutex mutex_;
     std::condition_variable_any returned_;
@@ -103,6 +109,8 @@ private:
     bool writing_ = false;
     std::vector<std::unique_ptr<Connection>> idle_;
     int lent_ = 0;
+    /// Set once the backend takes no more connections; those that are open are still lent.
+    bool noMore_ = false;
 };
 
 /// While it lives, the leases that the thread which made it takes from its storage keep to its terms.
