@@ -158,8 +158,9 @@ private:
         if (!lost_.exchange(true)) {
             for (std::size_t index = 0; index < kCompanions.size(); ++index) {
                 const std::string companion = path_.string() + kCompanions[index];
-                if (companions_[index] && IdentityAt(companion) == companions_[index])
+                if (companions_[index] && IdentityAt(companion) == companions_[index]) {
                     unlink(companion.c_str());
+                }
             }
             spdlog::error(
                 "{} no longer leads to the database file that was opened: {}. Writes are refused until "
