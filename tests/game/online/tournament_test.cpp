@@ -202,24 +202,29 @@ TEST_F(TournamentTest, AClaimWithoutAnAnswerSaysSoAndIsPaidOnceWhenTriedAgain) {
     EXPECT_EQ(fmt::format("{} gems", GameDatas::Gem()), gems);
 }
 
-TEST_F(TournamentTest, AClaimCarriedOutJustBeforeAKillIsPaidAtTheNextClaim) {
-    StoreResult("anna", 7);
-    PassTheEndBy(31);
-    Open();
-    tab().ClaimReward();
-    // One frame saves the ticket, the next sends the claim, and the one after would have granted it.
-    Step(2);
-    ASSERT_EQ(Stored("Tournament/normal/playerTops"), "null");
-    Kill();
-    CloudDatabaseManager::Init();
-    services().settings().testService = true;
-    PlayAs("anna");
-    BuildScene();
-    EXPECT_EQ(GameDatas::Gem(), 0);
+TEST_F(TournamentTest, AClaimCutShortByAKillIsPaidOnceAtTheNextClaim) {
+    const int reward = TournamentRewards(normal).GetGift(1).front().count;
+    Stored("Tournament/activate");
+    // Killed before the ticket is saved, while it is saved and the claim has not left, and once the cloud
+    // has carried the claim out but its answer has not been granted.
+    for (const int frames : {0, 1, 2}) {
+        SCOPED_TRACE(frames);
+        StoreResult("anna", 7);
+        services().clock().Advance(TimeSpan::FromDays(7));
+        Open();
+        ASSERT_EQ(Stored("Tournament/normal/playerTops"), R"({"anna":1})");
+        tab().ClaimReward();
+        Step(frames);
+        Kill();
+        CloudDatabaseManager::Init();
+        services().settings().testService = true;
+        PlayAs("anna");
+        BuildScene();
 
-    Open();
-    EXPECT_EQ(Claim(), fmt::format("{} gems", TournamentRewards(normal).GetGift(1).front().count));
-    EXPECT_EQ(Claim(), Text("notice_rewardClaimed"));
+        Open();
+        EXPECT_EQ(Claim(), fmt::format("{} gems", (frames + 1) * reward));
+        EXPECT_EQ(Claim(), Text("notice_rewardClaimed"));
+    }
 }
 
 TEST_F(TournamentTest, AFailureClosesTheBoardAndLeavesTournamentMode) {
