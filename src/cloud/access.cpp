@@ -14,9 +14,10 @@ Who Allowed(Area area, Action action) {
     using enum Who;
     // What nobody may write here belongs to the operator or to the rollover. Collections that grow with
     // the number of players can be ranked but never listed. A banned owner keeps the backup alone: no
-    // profile to publish again once it has been cleared, no result and no place to claim.
+    // profile to publish again once it has been cleared, no result and no place to claim. Receipts are
+    // written by the claims alone.
     // clang-format off
-    constexpr std::array<std::array<Who, 5>, 8> kRules = {{
+    constexpr std::array<std::array<Who, 5>, 9> kRules = {{
         //             Read     List     Rank     Write          Remove
         /* Version */ {Anyone,  Anyone,  Nobody,  Nobody,        Nobody},
         /* Backup  */ {Owner,   Nobody,  Nobody,  Owner,         Owner},
@@ -26,6 +27,7 @@ Who Allowed(Area area, Action action) {
         /* Season  */ {Players, Nobody,  Nobody,  Nobody,        Nobody},
         /* Result  */ {Players, Nobody,  Players, UnbannedOwner, Admins},
         /* Place   */ {Players, Players, Nobody,  Nobody,        UnbannedOwner},
+        /* Receipt */ {Owner,   Nobody,  Nobody,  Nobody,        Nobody},
     }};
     // clang-format on
     return kRules.at(static_cast<std::size_t>(area)).at(static_cast<std::size_t>(action));

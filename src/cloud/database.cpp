@@ -1,9 +1,11 @@
 #include "cloud/database.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cloud/access.h"
 #include "cloud/accounts.h"
+#include "cloud/claims.h"
 #include "cloud/records.h"
 #include "cloud/seasons.h"
 #include "cloud/storage/storage.h"
@@ -21,6 +23,10 @@ std::string Join(const std::vector<Record>& records) {
         json += Json(record.key).dump() + ':' + record.body;
     }
     return json + '}';
+}
+
+const Tournament& TournamentOfPlaces(const std::string& collection) {
+    return *std::ranges::find(kAllTournaments, collection, &Tournament::Places);
 }
 
 }  // namespace
@@ -113,6 +119,9 @@ std::string Database::Rank(const Credentials& credentials, const Request& reques
 
 std::string Database::Change(const Credentials& credentials, const Request& request) const {
     const Location location = Locate(request.path);
+    // A removal of a place without a ticket is the claim of older builds, which is answered once only.
+    const bool ticketed = request.operation == Operation::Remove && !request.json.empty();
+    if (location.area == Area::Place && ticketed) return Claim(credentials, location, request.json);
     Json value = request.operation == Operation::Remove ? Json() : ParseValue(request.json);
     // Judged by its effect: writing nothing over a record removes it, and removing a member edits it.
     const Action action = value.is_null() && location.inner.empty() ? Action::Remove : Action::Write;
@@ -139,6 +148,18 @@ std::string Database::Change(const Credentials& credentials, const Request& requ
 
     if (swap) return ValueAt(record, location.inner).dump();
     return claim ? before.dump() : kNothing;
+}
+
+std::string Database::Claim(const Credentials& credentials, const Location& location,
+                            std::string_view ticket) const {
+    const ClaimTicket claim = ParseClaimTicket(ticket);
+    const std::string player = Prove(credentials);
+
+    Lease rows = storage_.WriteRecord(location.collection, location.key);
+    CheckAccess(*rows, player, location, location.inner.empty() ? Action::Remove : Action::Write);
+    std::string place = ClaimPlace(*rows, TournamentOfPlaces(location.collection), player, claim);
+    rows.Commit();
+    return place;
 }
 
 std::string Database::RollOver(const Credentials& credentials, const Request& request) const {

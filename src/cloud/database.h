@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cloud/instant.h"
+#include "cloud/layout.h"
 #include "cloud/protocol.h"
 #include "cloud/storage/storage.h"
 
@@ -46,6 +47,7 @@ private:
     std::string Read(const Credentials& credentials, const Request& request, bool mayOpen) const;
     std::string Rank(const Credentials& credentials, const Request& request, bool mayOpen) const;
     std::string Change(const Credentials& credentials, const Request& request) const;
+    std::string Claim(const Credentials& credentials, const Location& location, std::string_view ticket) const;
     std::string RollOver(const Credentials& credentials, const Request& request) const;
     std::string Prove(const Credentials& credentials, bool mayOpen = true) const;
 

@@ -26,6 +26,7 @@ std::vector<Branch> ListBranches() {
         branches.push_back({Area::Season, tournament.Path(), kSeasonKey});
         branches.push_back({Area::Result, tournament.Results()});
         branches.push_back({Area::Place, tournament.Places()});
+        branches.push_back({Area::Receipt, tournament.Receipts()});
     }
     return branches;
 }

@@ -23,6 +23,8 @@ struct Tournament {
     std::string Path() const { return std::string(kTournaments) + '/' + std::string(name); }
     std::string Results() const { return Path() + "/playerDatas"; }
     std::string Places() const { return Path() + "/playerTops"; }
+    /// Each player's receipts of the places they claimed.
+    std::string Receipts() const { return Path() + "/claims"; }
 };
 
 inline constexpr std::array<Tournament, 2> kAllTournaments = {{{"normal", 5, 0}, {"legend", 7, 2}}};
@@ -31,7 +33,7 @@ inline constexpr std::array<Tournament, 2> kAllTournaments = {{{"normal", 5, 0},
 const Tournament& TournamentAt(std::string_view path);
 
 /// The kinds of record. Each has its own access rule and its own shape.
-enum class Area { Version, Backup, Profile, Ban, Switch, Season, Result, Place };
+enum class Area { Version, Backup, Profile, Ban, Switch, Season, Result, Place, Receipt };
 
 /// What a path names: a whole collection, one record, or something inside a record.
 struct Location {

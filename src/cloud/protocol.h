@@ -28,7 +28,9 @@ enum class Operation {
     Read,      ///< Answers the value at `path`.
     Rank,      ///< Answers the `limit` children of `path` with the highest `orderBy`, best first.
     Write,     ///< Replaces the value at `path` by `json`.
-    Remove,    ///< Removes the value at `path`. A place is removed only once, and is the answer.
+    /// Removes the value at `path`. A place is removed only once, and is the answer; with a claim's ticket
+    /// as `json`, the same ticket answers the same place again.
+    Remove,
     Swap,      ///< Writes only if the value at `path` still has `revision`; answers what is stored.
     RollOver,  ///< Closes the season of the tournament at `path` and opens the one in `json`.
 };

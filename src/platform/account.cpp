@@ -17,13 +17,6 @@ namespace {
 constexpr std::size_t kIdBytes = 16;
 constexpr std::size_t kSecretBytes = 32;
 
-/// Empty when the system has no randomness to give.
-std::string RandomHex(std::size_t byteCount) {
-    std::vector<unsigned char> bytes(byteCount);
-    if (getentropy(bytes.data(), bytes.size()) != 0) return {};
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
-}
-
 bool IsHex(std::string_view text, std::size_t byteCount) {
     return text.size() == 2 * byteCount &&
            text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -35,6 +28,12 @@ LocalUser SignedInAs(const std::string& id) {
 }
 
 }  // namespace
+
+std::string RandomHex(std::size_t byteCount) {
+    std::vector<unsigned char> bytes(byteCount);
+    if (getentropy(bytes.data(), bytes.size()) != 0) return {};
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
 
 void DeviceAccount::Activate() {
     const std::optional<std::string> contents = ReadFile(file_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,9 @@
 namespace hk::platform {
 
 class Desktop;
+
+/// That many random bytes from the system, in hex; empty when it has no randomness to give.
+std::string RandomHex(std::size_t byteCount);
 
 /// Who is playing. The id is empty until they have signed in.
 struct LocalUser {

@@ -182,6 +182,10 @@ CloudTask CloudClient::Remove(std::string path) {
     return Send({.operation = Operation::Remove, .path = std::move(path)});
 }
 
+CloudTask CloudClient::Claim(std::string path, std::string ticketJson) {
+    return Send({.operation = Operation::Remove, .path = std::move(path), .json = std::move(ticketJson)});
+}
+
 CloudTask CloudClient::Transact(std::string path, Update update) {
     return CloudTask(Transaction(*this, std::move(path), std::move(update)));
 }

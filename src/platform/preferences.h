@@ -36,6 +36,9 @@ public:
     /// False when the disk refused (it is full, say): the writes stay pending for the next call.
     bool Commit();
 
+    /// Whether the entry has been written since the last `Commit` that went through.
+    bool Unsaved(const std::string& key) const { return changed_.contains(key); }
+
     /// Every entry, as reads see it, in key order.
     const std::map<std::string, Value, std::less<>>& entries() const { return entries_; }
 

@@ -66,6 +66,12 @@ public:
     Http& http() { return http_; }
     /// Embedded or shared, as the settings say. Its requests are made as whoever is signed in.
     CloudClient& cloud() { return *cloud_; }
+    /// Puts `cloud` in the place of the one in use, and answers that one: for a test that stands between
+    /// the game and its cloud.
+    std::unique_ptr<CloudClient> ReplaceCloud(std::unique_ptr<CloudClient> cloud) {
+        cloud_.swap(cloud);
+        return cloud;
+    }
 
 private:
     std::unique_ptr<CloudClient> ConnectCloud();

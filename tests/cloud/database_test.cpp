@@ -33,6 +33,12 @@ const std::string kResults = "Tournament/normal/playerDatas/";
 const std::string kPlaces = "Tournament/normal/playerTops/";
 const Instant kSeeded = *ParseInstant("2027-03-01T12:00:00Z");
 const Instant kDue = kSeeded + days(5) + 31min;
+/// When the season that seeding opens began.
+const Instant kFirstStart = kSeeded - 1min;
+
+std::string Ticket(const std::string& token, Instant season) {
+    return fmt::format(R"({{"token":"{}","season":"{}"}})", token, FormatInstant(season));
+}
 
 std::string SetupJson(Instant start, Instant end, const std::string& rest = R"("stage":15)") {
     return fmt::format(R"({{"start":"{}","end":"{}",{}}})", FormatInstant(start), FormatInstant(end), rest);
@@ -128,6 +134,8 @@ TEST_P(DatabaseTest, EachPathIsOpenToWhomTheRulesSay) {
         {kResults, R"({"owner":{"wave":1}})", "", "", ""},
         {kPlaces + "owner", "1", "soa", "", "o"},
         {kPlaces, R"({"owner":1})", "soa", "", ""},
+        {"Tournament/normal/claims/owner", "[]", "o", "", ""},
+        {"Tournament/normal/claims", "[]", "", "", ""},
         {"Tournament/other/playerDatas/owner", ResultJson(3), "", "", ""},
         {"Tournament/normal", "1", "", "", ""},
         {"Tournament", "1", "", "", ""},
@@ -288,6 +296,59 @@ TEST_P(DatabaseTest, ARolloverAndAClaimEachHappenOnceHoweverManyAsk) {
 
     EXPECT_EQ(Race("p52", {Remove, kPlaces + "p52"}), 1);
     EXPECT_EQ(Do("p51", {Remove, kPlaces + "p51"}).text, "2");
+}
+
+TEST_P(DatabaseTest, AClaimsTicketAnswersItsPlaceEachTimeAndNoOtherTicketDoes) {
+    GivePlace("anna", 3);
+    const Request claim{Remove, kPlaces + "anna", Ticket("first-device-token", kFirstStart)};
+    EXPECT_EQ(Race("anna", claim), 8) << "every one of them hears of the place";
+    EXPECT_EQ(Do("anna", claim).text, "3") << "and so does a device that asks again";
+    EXPECT_FALSE(Do("anna", {Read, kPlaces + "anna"}).Exists());
+
+    const Request another{Remove, kPlaces + "anna", Ticket("other-device-token", kFirstStart)};
+    EXPECT_EQ(Try("anna", another).status, Status::Conflict);
+    EXPECT_EQ(Try("anna", {Remove, kPlaces + "anna"}).status, Status::Conflict) << "as an older build asks";
+    EXPECT_EQ(Try("bert", {Remove, kPlaces + "bert", Ticket("bert-device-token", kFirstStart)}).status,
+              Status::Conflict);
+    EXPECT_EQ(Try("bert", {Remove, kPlaces + "anna", Ticket("first-device-token", kFirstStart)}).status,
+              Status::Denied);
+    EXPECT_EQ(nlohmann::json::parse(Do("anna", {Read, "Tournament/normal/claims/anna"}).text).size(), 1u);
+
+    // The next season gives anna a place again, which only a ticket of that season may claim; what she
+    // was owed before is still answered.
+    Do("anna", {Write, kResults + "anna", ResultJson(4)});
+    now = kDue;
+    Do("anna", NextSeason());
+    const Instant secondStart = now + 10min;
+    EXPECT_EQ(Try("anna", {Remove, kPlaces + "anna", Ticket("stale-device-token", kFirstStart)}).status,
+              Status::Conflict);
+    EXPECT_EQ(Do("anna", claim).text, "3");
+    EXPECT_EQ(Do("anna", {Remove, kPlaces + "anna", Ticket("second-season-token", secondStart)}).text, "1");
+    EXPECT_EQ(Do("anna", claim).text, "3");
+
+    const std::string malformed[] = {"[]", Ticket("short", kFirstStart),
+                                     R"({"token":"first-device-token","season":"soon"})", "nonsense"};
+    for (const std::string& ticket : malformed) {
+        GivePlace("anna", 5);
+        EXPECT_EQ(Try("anna", {Remove, kPlaces + "anna", ticket}).status, Status::Invalid) << ticket;
+        EXPECT_EQ(Do("anna", {Read, kPlaces + "anna"}).text, "5");
+    }
+}
+
+TEST_P(DatabaseTest, AClaimThatFindsTheStorageBusyFailsAndLeavesThePlace) {
+    GivePlace("anna", 3);
+    Do("anna", {SignIn});
+    const Request claim{Remove, kPlaces + "anna", Ticket("first-device-token", kFirstStart)};
+    const std::string before = Dump(scratch);
+    {
+        const auto holder = HoldWrites(scratch);
+        const auto soon = Terms::Clock::now() + 300ms;
+        const Answer busy =
+            database.Handle(Player("anna"), claim, {.beginBy = soon, .endBy = soon + 1s});
+        EXPECT_EQ(busy.status, Status::Unavailable) << busy.text;
+    }
+    EXPECT_EQ(Dump(scratch), before);
+    EXPECT_EQ(Do("anna", claim).text, "3");
 }
 
 TEST_P(DatabaseTest, ARolloverThatBreaksTheRuleChangesNothing) {

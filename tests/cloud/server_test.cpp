@@ -20,7 +20,9 @@
 #include "cloud/server/http_server.h"
 #include "cloud/server/operator.h"
 #include "cloud/server/wire.h"
+#include "cloud/layout.h"
 #include "cloud/storage/backend.h"
+#include "cloud/storage/storage.h"
 #include "platform/daytime.h"
 #include "platform/file_descriptor.h"
 #include "platform/http.h"
@@ -416,6 +418,39 @@ TEST_P(ServerTest, WritesHearThatTheServerIsBusyInTimeWhileTheStorageIsHeldAndRe
 
     lock.reset();
     EXPECT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "2")).Succeeded());
+}
+
+TEST_P(ServerTest, AClaimThatFailsOrLosesItsAnswerIsAnsweredAtTheNextTryAndOnlyToItsTicket) {
+    const std::string place = "Tournament/normal/playerTops/anna";
+    const auto anna = Connect(server, Player("anna"));
+    Operate("seed");
+    ASSERT_TRUE(Await(anna->SignIn()).Succeeded());
+    {
+        Storage storage(BackendAt(scratch.location()));
+        Lease rows = storage.WriteAll();
+        rows->Put(kAllTournaments[0].Places(), "anna", "4");
+        rows.Commit();
+    }
+    const std::string season = Await(anna->Read("Tournament/normal/setup/start")).text;
+    const auto ticket = [&](std::string_view token) {
+        return fmt::format(R"({{"token":"{}","season":{}}})", token, season);
+    };
+
+    {
+        const auto lock = HoldWrites(scratch);
+        EXPECT_EQ(Await(anna->Claim(place, ticket("first-device-token"))).status, Status::Unavailable);
+    }
+    EXPECT_EQ(Await(anna->Read(place)).text, "4") << "the busy claim took nothing";
+
+    {
+        LoopbackClient gone(server.port, 2);
+        gone.Send(RequestFor("remove?path=" + place, ToAuthorization(Player("anna")), ticket("first-device-token")));
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !Await(anna->Read(place)).Exists(); }, 5s))
+        << "the claim is carried out though nobody waits for its answer";
+    const Answer again = Await(anna->Claim(place, ticket("first-device-token")));
+    EXPECT_EQ(std::tuple(again.status, again.text), std::tuple(Status::Ok, std::string("4")));
+    EXPECT_EQ(Await(anna->Claim(place, ticket("other-device-token"))).status, Status::Conflict);
 }
 
 TEST_P(ServerTest, AStopIsPromptWhileTheStorageIsHeldAndKeepsEveryAcknowledgedWrite) {

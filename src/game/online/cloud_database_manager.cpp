@@ -1,6 +1,7 @@
 #include "game/online/cloud_database_manager.h"
 
 #include "game/foundation/util/persistent_service.h"
+#include "game/foundation/state/save_prefs.h"
 #include "game/online/cloud_json.h"
 #include "platform/services.h"
 
@@ -68,8 +69,20 @@ RoutineHandle CloudDatabaseManager::RunTransaction(std::string path, CloudClient
                 [callback](const Answer& answer) { Call(callback, answer.Exists()); });
 }
 
-RoutineHandle CloudDatabaseManager::Claim(std::string path, OnSnapshot callback) {
-    return Send([&](CloudClient& client) { return client.Remove(path); }, AsSnapshot(std::move(callback)));
+RoutineHandle CloudDatabaseManager::Claim(std::string path, std::string ticketJson, std::string ticketKey,
+                                          OnSnapshot callback) {
+    if (!Instance) return {};
+    const auto claim = [path = std::move(path), ticketJson = std::move(ticketJson)](CloudClient& client) {
+        return client.Claim(path, ticketJson);
+    };
+    const auto answer = [callback = std::move(callback)](const Answer& answer) {
+        if (answer.status == cloud::Status::Conflict) return Call(callback, Snapshot(DataSnapshot{cloud::kNothing}));
+        // A 200 that is not a place is as good as no answer: the place may have been taken for it all the same.
+        const bool place = answer.Succeeded() && ParseRecord<int>(Snapshot(DataSnapshot{answer.text})).has_value();
+        Call(callback, place ? Snapshot(DataSnapshot{answer.text}) : std::nullopt);
+    };
+    return Instance->StartRoutine(
+        IESendOnceSaved(SavePrefs::EntryOfString(ticketKey), claim, answer));
 }
 
 RoutineHandle CloudDatabaseManager::RollOver(std::string path, std::string setupJson, OnDone callback) {
@@ -99,6 +112,25 @@ RoutineHandle CloudDatabaseManager::Send(const std::function<platform::CloudTask
 
 Routine CloudDatabaseManager::IEAwait(WaitTask wait, OnAnswer callback) {
     // The embedded cloud has answered already, but callers should meet the same order of events with both.
+    do {
+        co_await NextFrame();
+    } while (wait.keepWaiting());
+    callback(wait.task.answer());
+}
+
+Routine CloudDatabaseManager::IESendOnceSaved(std::string entry,
+                                              std::function<platform::CloudTask(CloudClient&)> request,
+                                              OnAnswer callback) {
+    const double giveUpAt = Time::realNow() + static_cast<double>(platform::kCloudTimeout.count());
+    while (Services::Get().preferences().Unsaved(entry)) {
+        // A disk that refuses the save for that long would refuse the grant as well.
+        if (Time::realNow() > giveUpAt) {
+            callback({cloud::Status::Unavailable, "the save is not on disk"});
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    const WaitTask wait{request(Services::Get().cloud())};
     do {
         co_await NextFrame();
     } while (wait.keepWaiting());

@@ -64,8 +64,12 @@ public:
     /// The request goes on, but its callback never comes.
     static void StopProcess(const RoutineHandle& routine) { routine.Stop(); }
 
-    /// Removes a tournament place and answers what it was, to one of all the devices that may ask.
-    static RoutineHandle Claim(std::string path, OnSnapshot callback);
+    /// Removes a tournament place with a claim's ticket and answers what it was, to every request with that
+    /// ticket; nothing where there is none for it to claim; none when the claim failed, and the place may
+    /// still be there. The request leaves only once the save holds the ticket's saved text `ticketKey` on
+    /// disk, so that a device which is killed meanwhile can ask again with it.
+    static RoutineHandle Claim(std::string path, std::string ticketJson, std::string ticketKey,
+                               OnSnapshot callback);
     /// Asks for the next season. True also when the cloud finds none due, as after another player's request.
     static RoutineHandle RollOver(std::string path, std::string setupJson, OnDone callback);
     /// The clock by which the cloud judges seasons, in the device's zone; none when it cannot be read.
@@ -81,6 +85,8 @@ private:
     static RoutineHandle Send(const std::function<platform::CloudTask(platform::CloudClient&)>& request,
                               OnAnswer callback);
     static Routine IEAwait(WaitTask wait, OnAnswer callback);
+    static Routine IESendOnceSaved(std::string entry, std::function<platform::CloudTask(platform::CloudClient&)> request,
+                                   OnAnswer callback);
 };
 
 /// The path of a player's record in a collection such as "Profile/". None for what cannot be an id: an empty

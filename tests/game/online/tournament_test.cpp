@@ -3,6 +3,7 @@
 #include "cloud/seasons.h"
 #include "game/foundation/catalogue/resources_data.h"
 #include "game/foundation/state/game_setup.h"
+#include "game/foundation/text/text.h"
 #include "game/online/online_test.h"
 #include "game/online/profile/profile_boards.h"
 #include "game/online/profile/profile_table.h"
@@ -18,15 +19,59 @@ namespace {
 using enum TournamentType;
 constexpr const char* kResults = "Tournament/normal/playerDatas/";
 
+/// Stands between the game and its cloud, and fails claims there: before they reach the cloud, or after
+/// the cloud has carried them out, as a cut connection does.
+class ClaimsGoAstray final : public platform::CloudClient {
+public:
+    enum class Fate { answered, unsent, unanswered };
+
+    explicit ClaimsGoAstray(std::unique_ptr<CloudClient> cloud) : cloud_(std::move(cloud)) {}
+
+    platform::CloudTask Send(const cloud::Request& request) override {
+        const bool claim = request.operation == cloud::Operation::Remove;
+        if (!claim || fate == Fate::answered) return cloud_->Send(request);
+        if (fate == Fate::unanswered) cloud_->Send(request).answer();
+        return platform::CloudTask(cloud::Answer{cloud::Status::Unavailable, "no answer"});
+    }
+
+    Fate fate = Fate::answered;
+
+private:
+    std::unique_ptr<CloudClient> cloud_;
+};
+
 class TournamentTest : public OnlineTest {
 protected:
-    TournamentTest() {
+    TournamentTest() { BuildScene(); }
+
+    void BuildScene() {
         RegisterTemplates();
         ChangeScene([](Object& root) {
             const Common common = BuildCommon(root);
             common.AddBoard("BoardTournament", BuildBoardTournament);
             common.AddPopup("PopupProfilePlayer", BuildPopupProfilePlayer);
         });
+    }
+    /// Has the claims of the game that runs now meet that fate.
+    ClaimsGoAstray& Astray() {
+        auto between = std::make_unique<ClaimsGoAstray>(services().ReplaceCloud({}));
+        ClaimsGoAstray& astray = *between;
+        services().ReplaceCloud(std::move(between));
+        return astray;
+    }
+    /// Claims, and answers the notice shown, or else the gems granted once the reward popup has closed.
+    std::string Claim() {
+        tab().ClaimReward();
+        Wait(1);
+        if (IsShown("PopupNotice")) {
+            const std::string notice = MessageOf("PopupNotice");
+            Click("PopupNotice", "Ok");
+            Step();
+            return notice;
+        }
+        Find("PopupRewarded").SetActive(false);
+        Step();
+        return fmt::format("{} gems", GameDatas::Gem());
     }
 
     void StoreResult(const std::string& id, int wave) {
@@ -126,6 +171,60 @@ TEST_F(TournamentTest, AClaimedPlaceIsPaidEvenIfTheSceneChangesMeanwhile) {
     Wait(2);
     Find("PopupRewarded").SetActive(false);
     EXPECT_EQ(GameDatas::Gem(), TournamentRewards(normal).GetGift(1).front().count);
+}
+
+TEST_F(TournamentTest, AClaimWithoutAnAnswerSaysSoAndIsPaidOnceWhenTriedAgain) {
+    using enum ClaimsGoAstray::Fate;
+    const std::string gems = fmt::format("{} gems", TournamentRewards(normal).GetGift(1).front().count);
+    const std::string notReached = Text("notice_claimNotReached");
+    const std::string noneLeft = Text("notice_rewardClaimed");
+    StoreResult("anna", 7);
+    PassTheEndBy(31);
+    Open();
+    ClaimsGoAstray& astray = Astray();
+
+    struct Try {
+        ClaimsGoAstray::Fate fate;
+        std::string shown;
+        const char* places;
+    };
+    for (const auto& [fate, shown, places] : {Try{unsent, notReached, R"({"anna":1})"},
+                                              Try{unanswered, notReached, "null"},
+                                              Try{unanswered, notReached, "null"},
+                                              Try{answered, gems, "null"},
+                                              Try{answered, noneLeft, "null"}}) {
+        astray.fate = fate;
+        Open();
+        EXPECT_EQ(tab().buttonClaim->interactable, shown != noneLeft) << shown;
+        EXPECT_EQ(Claim(), shown);
+        EXPECT_EQ(Stored("Tournament/normal/playerTops"), places);
+    }
+    EXPECT_EQ(fmt::format("{} gems", GameDatas::Gem()), gems);
+}
+
+TEST_F(TournamentTest, AClaimCutShortByAKillIsPaidOnceAtTheNextClaim) {
+    const int reward = TournamentRewards(normal).GetGift(1).front().count;
+    Stored("Tournament/activate");
+    // Killed before the ticket is saved, while it is saved and the claim has not left, and once the cloud
+    // has carried the claim out but its answer has not been granted.
+    for (const int frames : {0, 1, 2}) {
+        SCOPED_TRACE(frames);
+        StoreResult("anna", 7);
+        services().clock().Advance(TimeSpan::FromDays(7));
+        Open();
+        ASSERT_EQ(Stored("Tournament/normal/playerTops"), R"({"anna":1})");
+        tab().ClaimReward();
+        Step(frames);
+        Kill();
+        CloudDatabaseManager::Init();
+        services().settings().testService = true;
+        PlayAs("anna");
+        BuildScene();
+
+        Open();
+        EXPECT_EQ(Claim(), fmt::format("{} gems", (frames + 1) * reward));
+        EXPECT_EQ(Claim(), Text("notice_rewardClaimed"));
+    }
 }
 
 TEST_F(TournamentTest, AFailureClosesTheBoardAndLeavesTournamentMode) {

@@ -12,6 +12,7 @@
 #include "game/foundation/state/save_prefs.h"
 #include "game/foundation/text/format.h"
 #include "game/foundation/text/language_manager.h"
+#include "game/online/tournament/claim_ticket.h"
 
 namespace hk {
 
@@ -109,7 +110,8 @@ void BackupStruct::LoadKeyString() {
 }
 
 void BackupStruct::ForceData() const {
-    SavePrefs::DeleteAll();
+    // A claim that this device has sent and not yet been paid for is its own and not the backup's.
+    ClaimTicket::KeepThrough(SavePrefs::DeleteAll);
     // A record comes from the cloud, where anybody may have written it, and one key's entry in the store can
     // be another's: a text named as a number's scrambled key would overwrite that number. The first key to
     // reach an entry keeps it; numbers come first, since they are the progress.

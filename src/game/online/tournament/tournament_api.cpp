@@ -5,6 +5,7 @@
 #include "game/online/ban_list.h"
 #include "game/online/busy.h"
 #include "game/online/cloud_json.h"
+#include "game/online/tournament/claim_ticket.h"
 
 namespace hk {
 
@@ -24,7 +25,7 @@ namespace TournamentAPI {
 namespace {
 
 constexpr int kRankingSize = 50;
-constexpr int kNoPlace = -1;
+constexpr int kNoPlace = 0;
 
 std::string PathOf(TournamentType type) {
     return Format("{0}{1}", tournamentPath, type);
@@ -167,12 +168,29 @@ void DeletePlayerData(TournamentType type, std::string_view id, OnDone callback)
     CloudDatabaseManager::DeleteDatabase(*path, Busy(std::move(callback)));
 }
 
-void ResignTop(TournamentType type, std::string_view id, std::function<void(int)> callback) {
+void ResignTop(TournamentType type, std::string_view id, DateTime shown, std::function<void(const Claimed&)> callback) {
     const auto path = RecordPath(PlacesPath(type), id);
-    if (!path) return Call(callback, kNoPlace);
-    CloudDatabaseManager::Claim(*path, Busy([callback](const Snapshot& place) {
-        Call(callback, ParseRecord<int>(place).value_or(kNoPlace));
-    }));
+    if (!path) return Call(callback, Claimed{});
+    auto ticket = ClaimTicket::Waiting(type);
+    if (!ticket) ticket = ClaimTicket::Issue(type, shown);
+    if (!ticket) return Call(callback, Claimed{.failed = true});
+    const bool earlier = DateTime::ParseIso(ticket->season) != shown;
+
+    CloudDatabaseManager::Claim(
+        *path, ticket->ToJson(), ClaimTicket::KeyOf(type),
+        Busy([type, id = std::string(id), shown, earlier, callback](const Snapshot& answer) {
+            if (!answer) return Call(callback, Claimed{.failed = true});
+            ClaimTicket::Forget(type);
+            const int place = ParseRecord<int>(answer).value_or(kNoPlace);
+            // A ticket of an earlier season that claims nothing stood for a place that the rollover took
+            // back; the place of the season shown is claimed with a ticket of its own.
+            if (place == kNoPlace && earlier) return ResignTop(type, id, shown, callback);
+            Call(callback, Claimed{.place = place});
+        }));
+}
+
+bool ClaimWaiting(TournamentType type) {
+    return ClaimTicket::Waiting(type).has_value();
 }
 
 void RollOver(TournamentType type, const TournamentSetup& next, OnDone callback) {

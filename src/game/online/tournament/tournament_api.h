@@ -48,8 +48,21 @@ void UploadPlayerData(const PlayerRankStruct& data, TournamentType type, OnDone 
 /// For administrators.
 void DeletePlayerData(TournamentType type, std::string_view id, OnDone callback);
 
-/// Claims the player's place of the previous season, which succeeds once; -1 in every other case.
-void ResignTop(TournamentType type, std::string_view id, std::function<void(int place)> callback);
+/// What a claim came to.
+struct Claimed {
+    /// The place, or 0 when there is none left to claim: the player had none, or has claimed it.
+    int place = 0;
+    /// No answer came, or none that can be read: the place may still be there, and may be claimed again.
+    bool failed = false;
+};
+
+/// Claims the player's place of the previous season, for the season that starts at `shown`. The claim's
+/// ticket stays saved until it has been answered, and the next claim sends it again, so a place whose
+/// answer was lost is answered at the next claim, once: the callback must grant it in the frame that it
+/// comes, which is the frame that forgets the ticket.
+void ResignTop(TournamentType type, std::string_view id, DateTime shown, std::function<void(const Claimed&)> callback);
+/// Whether a claim of this device's is still to be answered.
+bool ClaimWaiting(TournamentType type);
 
 /// Has the cloud award the places, clear the results and open `next`, all at once. True as well when no
 /// season was due, as when another player came first.

@@ -134,7 +134,8 @@ void TournamentTab::GenerateSetup(const TournamentSetup& setup) {
 }
 
 void TournamentTab::SetupReward(const PlayerTops& playerTops) {
-    buttonClaim->interactable = playerTops.contains(GameDatas::playerID());
+    // A claim that had no answer may have taken the place off the list already, and is asked again.
+    buttonClaim->interactable = playerTops.contains(GameDatas::playerID()) || TournamentAPI::ClaimWaiting(type_);
 }
 
 void TournamentTab::OnTime(std::optional<DateTime> now) {
@@ -194,14 +195,15 @@ void TournamentTab::EnterBattle() {
 
 void TournamentTab::ClaimReward() {
     // The cloud hands a place out once, so its reward is granted even if the tab has gone by then.
-    const auto grant = [rewards = rewardTournament, notice = boardNoticeReward](int place) {
-        if (place <= 0) return GameNotice::PushNotice(Text("notice_rewardClaimed"));
-        EffectManager::GiftsPop(rewards->GetGift(place));
+    const auto grant = [rewards = rewardTournament, notice = boardNoticeReward](const TournamentAPI::Claimed& claimed) {
+        if (claimed.failed) return GameNotice::PushNotice(Text("notice_claimNotReached"));
+        if (claimed.place <= 0) return GameNotice::PushNotice(Text("notice_rewardClaimed"));
+        EffectManager::GiftsPop(rewards->GetGift(claimed.place));
         if (!notice) return;
         notice->object().SetActive(true);
-        notice->Setup(place);
+        notice->Setup(claimed.place);
     };
-    TournamentAPI::ResignTop(type_, GameDatas::playerID(), grant);
+    TournamentAPI::ResignTop(type_, GameDatas::playerID(), setup_.start, grant);
 }
 
 void TournamentTab::OpenBoardReward() const {
