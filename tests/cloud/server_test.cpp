@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <fcntl.h>
@@ -11,9 +12,11 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "cloud/database.h"
 #include "cloud/fixtures.h"
 #include "cloud/instant.h"
 #include "cloud/loopback_client.h"
@@ -872,6 +875,125 @@ TEST_P(ServerBudgetTest, APlayersSmallWritesAreTakenWhileOthersFillTheBudgetWith
                 << attack << ", a body of " << body.size() << " bytes: " << testing::PrintToString(statuses);
         }
     }
+}
+
+TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGoesBackAfter) {
+    constexpr int kBudgetMegabytes = 10;
+    constexpr int kAddresses = 8;
+    constexpr int kWriters = 32;
+    constexpr int kReaders = 32;
+    constexpr auto kLoad = 3s;
+    constexpr std::int64_t kMoreThanTexts = 30 << 20;
+    constexpr std::int64_t kLeftAfter = 20 << 20;
+    constexpr auto kBack = 10s;
+    constexpr auto kSettle = 2s;
+    constexpr std::size_t kBodyBytes = kMaxBodyBytes - 1024;
+    std::string tiny = "[";
+    while (tiny.size() + 4 < kBodyBytes) tiny += tiny.size() > 1 ? ",[0]" : "[0]";
+    tiny += ']';
+    const std::pair<std::string, std::string> loads[] = {
+        {"texts", '"' + std::string(kBodyBytes - 2, 'b') + '"'},
+        {"tiny containers", tiny},
+    };
+    const auto id = [](int player) { return fmt::format("player{}", player); };
+    const ScratchDatabase scratch(GetParam());
+    {
+        // Records that an older server let in, for the readers to read inside.
+        Storage storage(BackendAt(scratch.location()));
+        Lease rows = storage.WriteAll();
+        for (int reader = 0; reader < kReaders; ++reader) {
+            const auto& body = loads[reader % 2].second;
+            rows->Put("Backup", id(kWriters + reader), R"({"keep":1,"bulk":)" + body + '}');
+        }
+        rows.Commit();
+    }
+    const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
+    std::int64_t start = 0;
+
+    std::map<std::string, std::int64_t> peaks;
+    for (const auto& [load, body] : loads) {
+        const PeakGrowth growth(server);
+        std::vector<std::jthread> players;
+        const auto until = Clock::now() + kLoad;
+        for (int player = 0; player < kWriters + kReaders; ++player) {
+            const std::string authorization = ToAuthorization(Player(id(player)));
+            const std::string request =
+                player < kWriters ? RequestFor("write?path=Backup/" + id(player), authorization, body)
+                                  : RequestFor("read?path=Backup/" + id(player) + "/keep", authorization, "");
+            players.emplace_back([&, request, from = 2 + player % kAddresses] {
+                LoopbackClient client(server.port, from);
+                while (Clock::now() < until) {
+                    client.Reconnected();
+                    client.Send(request);
+                    if (client.ReadAnswer().empty()) std::this_thread::sleep_for(10ms);
+                }
+            });
+        }
+        players.clear();
+        peaks[load] = growth.bytes();
+        // The texts have filled the storage's caches as a server's day does; what the tiny containers
+        // leave is measured from there.
+        if (!start) {
+            std::this_thread::sleep_for(kSettle);
+            start = server.Resident();
+        }
+    }
+    EXPECT_LE(peaks["tiny containers"], peaks["texts"] + kMoreThanTexts)
+        << "texts " << (peaks["texts"] >> 20) << " MB, tiny containers " << (peaks["tiny containers"] >> 20)
+        << " MB";
+    EXPECT_TRUE(WaitUntil([&] { return server.Resident() <= start + kLeftAfter; }, kBack, 100ms))
+        << "still " << ((server.Resident() - start) >> 20) << " MB above what it held after the texts";
+}
+
+/// The pages that this process has had to be given since it began.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+TEST_P(ServerBudgetTest, BacksUpAndReadsBackLargeBodiesWithoutAPageFaultForEachPageOfThem) {
+    constexpr int kPlayers = 32;
+    constexpr int kRounds = 8;
+    /// A 250 KB body and its answer are 123 pages together; the server and its clients here share the
+    /// process, and a page each of their own now and then is no fault.
+    constexpr long kMostFaultsPerRoundTrip = 100;
+    const ScratchDatabase scratch(GetParam());
+    Storage storage(BackendAt(scratch.location()));
+    const Database database(storage, {});
+    const HttpServer server(database, "127.0.0.1", 0, {.perAddress = 0});
+    const std::string backup = '"' + std::string(250'000, 'b') + '"';
+    std::vector<std::pair<std::string, std::string>> requests;
+    for (int i = 0; i < kPlayers; ++i) {
+        const std::string path = fmt::format("Backup/player{}", i);
+        const std::string authorization = ToAuthorization(Player(fmt::format("player{}", i)));
+        requests.emplace_back(RequestFor("write?path=" + path, authorization, backup),
+                              RequestFor("read?path=" + path, authorization, ""));
+    }
+    const auto play = [&](int rounds) {
+        std::vector<std::jthread> players;
+        std::atomic<int> answered = 0;
+        for (const auto& [write, read] : requests) {
+            players.emplace_back([&, rounds] {
+                LoopbackClient client(server.port());
+                for (int round = 0; round < rounds; ++round) {
+                    client.Send(write);
+                    answered += client.ReadAnswer().starts_with("HTTP/1.1 200 ");
+                    client.Send(read);
+                    answered += client.ReadAnswer().size() > backup.size();
+                }
+            });
+        }
+        players.clear();
+        return answered.load();
+    };
+    // The first round opens the accounts, the storage's connections and the heaps.
+    ASSERT_EQ(play(1), 2 * kPlayers);
+
+    const long before = PageFaults();
+    ASSERT_EQ(play(kRounds), 2 * kPlayers * kRounds);
+    const long perRoundTrip = (PageFaults() - before) / (kPlayers * kRounds);
+    EXPECT_LE(perRoundTrip, kMostFaultsPerRoundTrip);
 }
 
 TEST(Server, FramesRequestsAsHttp11SaysAtItsEdges) {
