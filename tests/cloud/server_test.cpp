@@ -880,8 +880,8 @@ TEST_P(ServerBudgetTest, APlayersSmallWritesAreTakenWhileOthersFillTheBudgetWith
 TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGoesBackAfter) {
     constexpr int kBudgetMegabytes = 10;
     constexpr int kAddresses = 8;
-    constexpr int kWriters = 32;
-    constexpr int kReaders = 32;
+    constexpr int kWriters = 64;
+    constexpr int kReaders = 64;
     constexpr auto kLoad = 3s;
     constexpr std::int64_t kMoreThanTexts = 30 << 20;
     constexpr std::int64_t kLeftAfter = 20 << 20;
@@ -895,15 +895,17 @@ TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGo
         {"texts", '"' + std::string(kBodyBytes - 2, 'b') + '"'},
         {"tiny containers", tiny},
     };
-    const auto id = [](int player) { return fmt::format("player{}", player); };
+    /// Each load's players are its own.
+    const auto id = [](int load, int player) { return fmt::format("player{}-{}", load, player); };
     const ScratchDatabase scratch(GetParam());
     {
         // Records that an older server let in, for the readers to read inside.
         Storage storage(BackendAt(scratch.location()));
         Lease rows = storage.WriteAll();
-        for (int reader = 0; reader < kReaders; ++reader) {
-            const auto& body = loads[reader % 2].second;
-            rows->Put("Backup", id(kWriters + reader), R"({"keep":1,"bulk":)" + body + '}');
+        for (int load = 0; load < std::ssize(loads); ++load) {
+            for (int reader = kWriters; reader < kWriters + kReaders; ++reader) {
+                rows->Put("Backup", id(load, reader), R"({"keep":1,"bulk":)" + loads[load].second + '}');
+            }
         }
         rows.Commit();
     }
@@ -911,15 +913,17 @@ TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGo
     std::int64_t start = 0;
 
     std::map<std::string, std::int64_t> peaks;
-    for (const auto& [load, body] : loads) {
+    for (int index = 0; index < std::ssize(loads); ++index) {
+        const auto& [load, body] = loads[index];
         const PeakGrowth growth(server);
         std::vector<std::jthread> players;
         const auto until = Clock::now() + kLoad;
         for (int player = 0; player < kWriters + kReaders; ++player) {
-            const std::string authorization = ToAuthorization(Player(id(player)));
-            const std::string request =
-                player < kWriters ? RequestFor("write?path=Backup/" + id(player), authorization, body)
-                                  : RequestFor("read?path=Backup/" + id(player) + "/keep", authorization, "");
+            const std::string path = "Backup/" + id(index, player);
+            const std::string authorization = ToAuthorization(Player(id(index, player)));
+            const std::string request = player < kWriters
+                                            ? RequestFor("write?path=" + path, authorization, body)
+                                            : RequestFor("read?path=" + path + "/keep", authorization, "");
             players.emplace_back([&, request, from = 2 + player % kAddresses] {
                 LoopbackClient client(server.port, from);
                 while (Clock::now() < until) {
