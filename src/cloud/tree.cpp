@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace hk::cloud {
@@ -49,9 +50,12 @@ class CountingBuilder {
 public:
     using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
 
-    explicit CountingBuilder(Json& root) : builder_(root, /*allow_exceptions_=*/false) {}
+    /// Containers may be open at most `maxDepth` deep, since copying and printing a value recurse.
+    explicit CountingBuilder(Json& root, std::size_t maxDepth = kMaxDepth)
+        : builder_(root, /*allow_exceptions_=*/false), maxDepth_(maxDepth) {}
 
     bool tooMany() const { return tooMany_; }
+    bool tooDeep() const { return tooDeep_; }
 
     bool null() { return Count(0) && builder_.null(); }
     bool boolean(bool value) { return Count(0) && builder_.boolean(value); }
@@ -67,7 +71,7 @@ public:
     }
     bool binary(Json::binary_t& value) { return builder_.binary(value); }
     bool start_object(std::size_t size) {
-        const bool fits = Count(kObjectBytes);
+        const bool fits = Opens() && Count(kObjectBytes);
         open_.push_back({.array = false});
         return fits && builder_.start_object(size);
     }
@@ -77,7 +81,7 @@ public:
         return builder_.end_object();
     }
     bool start_array(std::size_t size) {
-        const bool fits = Count(kArrayBytes);
+        const bool fits = Opens() && Count(kArrayBytes);
         open_.push_back({.array = true});
         return fits && builder_.start_array(size);
     }
@@ -106,6 +110,11 @@ private:
         return Add(bytes);
     }
 
+    bool Opens() {
+        tooDeep_ = open_.size() >= maxDepth_;
+        return !tooDeep_;
+    }
+
     bool Add(std::size_t bytes) {
         bytes_ += bytes;
         tooMany_ = bytes_ > kMaxParsedBytes;
@@ -113,16 +122,20 @@ private:
     }
 
     Builder builder_;
+    const std::size_t maxDepth_;
     std::vector<Open> open_;
     std::size_t bytes_ = 0;
     bool tooMany_ = false;
+    bool tooDeep_ = false;
 };
 
 /// Passes over a stored text and builds only the value at the end of a path, in the way that
 /// `CountingBuilder` does, so that a read inside a large record costs what it answers.
 class PathBuilder {
 public:
-    PathBuilder(Json& found, std::span<const std::string> path) : builder_(found), path_(path) {}
+    /// A stored record may nest deeper than a body, by the path that its members were written at.
+    PathBuilder(Json& found, std::span<const std::string> path)
+        : builder_(found, std::numeric_limits<std::size_t>::max()), path_(path) {}
 
     bool tooMany() const { return builder_.tooMany(); }
     /// The value was there and has been built; the parser stops at once after it.
@@ -228,6 +241,7 @@ Json ParseValue(std::string_view text) {
     Json value;
     CountingBuilder builder(value);
     const bool parsed = Json::sax_parse(text, &builder);
+    if (builder.tooDeep()) throw Refusal(Status::Invalid, "the value is nested too deeply");
     if (builder.tooMany()) throw Refusal(Status::TooLarge, "the value holds too many values for its size");
     // The parser would take a zero byte for the end of the text.
     if (!parsed || text.find('\0') != std::string_view::npos) {
