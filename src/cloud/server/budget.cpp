@@ -1,6 +1,5 @@
 #include "cloud/server/budget.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace hk::cloud {
@@ -29,7 +28,6 @@ std::optional<Budget::Hold> Budget::Take(Use use, std::size_t bytes) {
     const std::lock_guard lock(mutex_);
     if (used_ + bytes > bytes_ || (use == Use::Body && bodies_ + bytes > bodyBytes_)) return std::nullopt;
     used_ += bytes;
-    peak_ = std::max(peak_, used_);
     if (use == Use::Body) bodies_ += bytes;
     return Hold(this, use, bytes);
 }
@@ -37,11 +35,6 @@ std::optional<Budget::Hold> Budget::Take(Use use, std::size_t bytes) {
 std::size_t Budget::used() const {
     const std::lock_guard lock(mutex_);
     return used_;
-}
-
-std::size_t Budget::TakePeak() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(peak_, used_);
 }
 
 void Budget::Give(Use use, std::size_t bytes) {

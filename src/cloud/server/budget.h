@@ -46,9 +46,6 @@ public:
     /// What all the holds together take of the budget now.
     std::size_t used() const;
 
-    /// The most that the holds took together since the last call, which begins the next such span.
-    std::size_t TakePeak();
-
 private:
     void Give(Use use, std::size_t bytes);
 
@@ -57,7 +54,6 @@ private:
     mutable std::mutex mutex_;
     std::size_t used_ = 0;
     std::size_t bodies_ = 0;
-    std::size_t peak_ = 0;
 };
 
 }  // namespace hk::cloud

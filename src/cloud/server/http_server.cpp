@@ -41,12 +41,11 @@ constexpr auto kPauseAfterFailure = std::chrono::milliseconds(50);
 /// How often the log may count the refusals and the storage's failures.
 constexpr auto kTallyPeriod = std::chrono::seconds(5);
 
-/// How often the server looks whether a large job has ended, to give back what its buffers and values
-/// held.
-constexpr auto kTrimPeriod = std::chrono::seconds(1);
-/// Bodies and answers held together at some moment of the last period that make it worth the trim: the
-/// game's own small requests never come near.
-constexpr std::size_t kTrimAfterBytes = std::size_t{1} << 20;
+/// Bodies and answers of up to 256 KiB come and go by the thousand, and are freed on other threads than
+/// made them. The C library would serve such sizes from its heaps once the first was freed, and keep
+/// what they had held, so that the process held its peak and more whatever the budget said; mapped
+/// apiece, each goes back to the system as it is freed.
+constexpr int kMappedBytes = 64 * 1024;
 
 /// Raises the soft limit on open files as far as the connections need, and answers how many fit in it.
 int RaiseFileLimit() {
@@ -79,6 +78,7 @@ class HttpServer::Listener {
 public:
     Listener(const Database& database, const std::string& host, int port, const ServerLimits& limits)
         : context_(database, limits.perAddress, limits.bufferBytes, RaiseFileLimit()) {
+        mallopt(M_MMAP_THRESHOLD, kMappedBytes);
         try {
             const tcp::endpoint endpoint = Resolve(host, port);
             acceptor_.open(endpoint.protocol());
@@ -93,7 +93,6 @@ public:
         }
         Accept();
         AwaitTally();
-        AwaitTrim();
         for (int i = 0; i < kIoThreads; ++i) threads_.emplace_back([this] { io_.run(); });
     }
 
@@ -105,7 +104,6 @@ public:
             acceptor_.close();
             pause_.cancel();
             tally_.cancel();
-            trim_.cancel();
         });
         for (const auto& connection : context_.connections.Open()) connection->Stop(false);
         // What waits for the storage is answered busy, and what it has begun is cut short.
@@ -162,21 +160,6 @@ private:
         });
     }
 
-    /// Bodies and answers of up to 256 KiB come and go by the thousand, and are freed on other threads than
-    /// made them, as are the values parsed from them. The C library keeps what its heaps held for the next
-    /// ones, which is what makes them cheap; but once a large job has ended, the process would go on
-    /// holding its peak whatever the budget says. So when the budget's use has fallen to less than half of
-    /// a large peak, what the heaps hold free goes back to the system, once a period at most.
-    void AwaitTrim() {
-        trim_.expires_after(kTrimPeriod);
-        trim_.async_wait([this](beast::error_code cancelled) {
-            if (cancelled) return;
-            const std::size_t peak = context_.budget.TakePeak();
-            if (peak >= kTrimAfterBytes && context_.budget.used() <= peak / 2) malloc_trim(0);
-            AwaitTrim();
-        });
-    }
-
     ServerContext context_;
     asio::io_context io_{kIoThreads};
     /// Keeps the threads running while the storage has requests to answer and no connection waits on a read.
@@ -185,7 +168,6 @@ private:
     tcp::acceptor acceptor_{strand_};
     asio::steady_timer pause_{strand_};
     asio::steady_timer tally_{strand_};
-    asio::steady_timer trim_{strand_};
     std::vector<std::jthread> threads_;
 };
 
