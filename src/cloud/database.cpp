@@ -100,7 +100,7 @@ std::string Database::Read(const Credentials& credentials, const Request& reques
     CheckAccess(*rows, player, location, action);
     if (location.IsCollection()) return Join(rows->List(location.collection));
     if (location.inner.empty()) return rows->Get(location.collection, location.key).value_or(kNothing);
-    return ValueAt(LoadRecord(*rows, location), location.inner).dump();
+    return LoadValue(*rows, location).dump();
 }
 
 std::string Database::Rank(const Credentials& credentials, const Request& request, bool mayOpen) const {
@@ -129,25 +129,34 @@ std::string Database::Change(const Credentials& credentials, const Request& requ
 
     Lease rows = storage_.WriteRecord(location.collection, location.key);
     CheckAccess(*rows, player, location, action);
-    Json record = LoadRecord(*rows, location);
-    const Json before = ValueAt(record, location.inner);
-    Assign(record, location.inner, std::move(value));
+    const bool swap = request.operation == Operation::Swap;
+    const bool claim = location.area == Area::Place;
+    // What was there is wanted only as text, to compare or to answer. A record written whole needs no
+    // parsing of the old one, so that a write holds one value at a time, not three.
+    std::string before;
+    Json record;
+    if (location.inner.empty()) {
+        if (swap || claim) before = rows->Get(location.collection, location.key).value_or(kNothing);
+        record = std::move(value);
+    } else {
+        record = LoadRecord(*rows, location);
+        if (swap || claim) before = ValueAt(record, location.inner).dump();
+        Assign(record, location.inner, std::move(value));
+    }
     // An edit that leaves nothing of the record has removed it, member by member, so it needs the right to
     // remove the record as well as to write it.
     if (action == Action::Write && record.is_null()) CheckAccess(*rows, player, location, Action::Remove);
 
-    const bool swap = request.operation == Operation::Swap;
-    const bool claim = location.area == Area::Place;
-    if (swap && RevisionOf(before.dump()) != request.revision) {
+    if (swap && RevisionOf(before) != request.revision) {
         throw Refusal(Status::Conflict, "the value has changed");
     }
-    if (claim && before.is_null()) throw Refusal(Status::Conflict, "there is no place to claim");
+    if (claim && before == kNothing) throw Refusal(Status::Conflict, "there is no place to claim");
 
     StoreRecord(*rows, location, record);
     rows.Commit();
 
     if (swap) return ValueAt(record, location.inner).dump();
-    return claim ? before.dump() : kNothing;
+    return claim ? before : kNothing;
 }
 
 std::string Database::Claim(const Credentials& credentials, const Location& location,

@@ -100,6 +100,10 @@ Json LoadRecord(Rows& rows, const Location& location) {
     return Json::parse(rows.Get(location.collection, location.key).value_or(kNothing));
 }
 
+Json LoadValue(Rows& rows, const Location& location) {
+    return ParseStoredValue(rows.Get(location.collection, location.key).value_or(kNothing), location.inner);
+}
+
 void StoreRecord(Rows& rows, const Location& location, Json& record) {
     if (record.is_null()) {
         rows.Erase(location.collection, location.key);
@@ -113,6 +117,11 @@ void StoreRecord(Rows& rows, const Location& location, Json& record) {
     if (shared) {
         CheckShape(record, members);
         record["id"] = location.key;
+    }
+    // Edits of its members one by one could otherwise build a record that costs more to read than any
+    // body may.
+    if (ParsedBytes(record) > kMaxParsedBytes) {
+        throw Refusal(Status::TooLarge, "the record holds too many values for its size");
     }
     const std::string body = record.dump();
     if (body.size() > (shared ? kMaxSharedRecordBytes : kMaxBodyBytes)) {

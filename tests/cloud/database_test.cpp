@@ -17,6 +17,7 @@
 #include "cloud/layout.h"
 #include "cloud/seasons.h"
 #include "cloud/server/operator.h"
+#include "cloud/tree.h"
 
 namespace hk::cloud {
 namespace {
@@ -256,6 +257,78 @@ TEST_P(DatabaseTest, TheTreeKeepsNothingEmptyAndReachesIntoRecords) {
 
     Do("anna", {Write, "Profile/anna", R"({"id":"admin"})"});
     EXPECT_EQ(Do("bert", {Read, "Profile/anna/id"}).text, R"("anna")");
+}
+
+/// `item` again and again, within brackets, up to about `bytes` of text.
+std::string Repeated(char open, const std::string& item, char close, std::size_t bytes) {
+    std::string text(1, open);
+    while (text.size() + item.size() + 2 <= bytes) {
+        if (text.size() > 1) text += ',';
+        text += item;
+    }
+    return text + close;
+}
+
+/// An object of that many members with tiny keys.
+std::string TinyKeys(std::size_t bytes) {
+    std::string text = "{";
+    for (int key = 0; text.size() + 16 <= bytes; ++key) {
+        text += fmt::format(R"({}"{}":0)", key > 0 ? "," : "", key);
+    }
+    return text + '}';
+}
+
+TEST_P(DatabaseTest, AValueIsRefusedForWhatItWouldTakeOnceParsedWrittenOrReadInsideARecord) {
+    constexpr std::size_t kAlmostAll = kMaxBodyBytes - 1024;
+    constexpr std::size_t kSmall = 8 * 1024;
+    const std::string deep = std::string(kMaxDepth - 1, '[') + '0' + std::string(kMaxDepth - 1, ']');
+    const std::pair<std::string, std::string> shapes[] = {
+        {"arrays of arrays", Repeated('[', "[0]", ']', kAlmostAll)},
+        {"arrays of objects", Repeated('[', R"({"a":0})", ']', kAlmostAll)},
+        {"an object of many tiny keys", TinyKeys(kAlmostAll)},
+        {"deep nesting", Repeated('[', deep, ']', kAlmostAll)},
+        {"numbers", Repeated('[', "0", ']', kAlmostAll)},
+    };
+    const std::string kept = R"({"keep":{"x":1},"bulk":)";
+    Do("anna", {SignIn});
+    Do("bert", {SignIn});
+    for (const auto& [shape, value] : shapes) {
+        const std::string before = Dump(scratch);
+        for (const std::string path : {"Backup/anna", "Backup/anna/bulk"}) {
+            const Answer answer = Try("anna", {Write, path, value});
+            EXPECT_EQ(answer.status, Status::TooLarge) << shape << " at " << path;
+            EXPECT_THAT(answer.text, HasSubstr("too many values for its size")) << shape;
+        }
+        EXPECT_TRUE(Dump(scratch) == before) << shape << " changed nothing";
+        // The same shape is taken in a small body.
+        const std::string small = shape == "an object of many tiny keys" ? TinyKeys(kSmall)
+                                                                         : Repeated('[', "[0]", ']', kSmall);
+        EXPECT_EQ(Try("anna", {Write, "Backup/anna/small", small}).status, Status::Ok) << shape;
+
+        // A record that an older server stored with it: what a read answers from inside it is built alone.
+        {
+            Lease rows = storage.WriteAll();
+            rows->Put("Backup", "bert", kept + value + '}');
+            rows.Commit();
+        }
+        EXPECT_EQ(Do("bert", {Read, "Backup/bert/keep/x"}).text, "1") << shape;
+        EXPECT_FALSE(Do("bert", {Read, "Backup/bert/keep/y"}).Exists()) << shape;
+        EXPECT_EQ(Try("bert", {Read, "Backup/bert/bulk"}).status, Status::TooLarge) << shape;
+        EXPECT_EQ(Do("bert", {Read, "Backup/bert"}).text.size(), kept.size() + value.size() + 1)
+            << "a whole record is answered as it is stored";
+    }
+
+    // Nor can a record be made of such a shape member by member.
+    // Each part takes a quarter of what a value may.
+    const std::string part = Repeated('[', "0", ']', kMaxBodyBytes / 8);
+    std::vector<Status> statuses;
+    for (int member = 0; member < 4; ++member) {
+        statuses.push_back(Try("carl", {Write, fmt::format("Backup/carl/part{}", member), part}).status);
+    }
+    EXPECT_THAT(statuses, ElementsAre(Status::Ok, Status::Ok, Status::Ok, Status::TooLarge));
+
+    const std::string text = '"' + std::string(kAlmostAll, 't') + '"';
+    EXPECT_EQ(Try("anna", {Write, "Backup/anna", text}).status, Status::Ok) << "a long text takes its length";
 }
 
 TEST_P(DatabaseTest, RankingGoesByWaveThenByLongerTimeAndFollowsChanges) {
