@@ -272,7 +272,7 @@ TEST_P(ServerTest, BadRequestsGetA4xxAndChangeNothing) {
     raw.set_compress(true);
     EXPECT_TRUE(refused(raw.Post(write, "1", kJsonType)));
     const auto get = raw.Get(write);
-    EXPECT_TRUE(get && get->status == 400);
+    EXPECT_TRUE(get && get->status == 405);
 
     EXPECT_EQ(Dump(scratch), before);
 }
@@ -880,12 +880,17 @@ TEST(Server, FramesRequestsAsHttp11SaysAtItsEdges) {
         std::string sent;
         std::vector<std::string> statuses;  ///< Of the answers in turn.
         bool hangsUp = false;               ///< After those answers.
+        std::string holds;                  ///< Found in the last answer's head.
+        bool headOnly = false;              ///< Its answer has no body.
     };
     const std::string read = kReadStart + "Content-Length: 0\r\n\r\n";
     const std::string authorization = "Authorization: " + ToAuthorization(Player("anna")) + "\r\n";
     const auto write = [&](std::string_view version, std::string_view fields) {
         return fmt::format("POST /v1/write?path=Backup/anna HTTP/{}\r\n{}{}Content-Length: 1\r\n\r\n1",
                            version, authorization, fields);
+    };
+    const auto absolute = [](std::string_view target) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n", target);
     };
     const Shape shapes[] = {
         {"HTTP/1.0 that expects to continue", write("1.0", "Expect: 100-continue\r\n"), {"200"}},
@@ -902,18 +907,45 @@ TEST(Server, FramesRequestsAsHttp11SaysAtItsEdges) {
         {"HTTP/1.0 without a host",
          "POST /v1/read?path=Version HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
          {"200"}},
+        {"an absolute target with a port and a query",
+         absolute("http://127.0.0.1:8480/v1/read?path=Version/Android"),
+         {"200"}},
+        {"an absolute target without a port", absolute("http://heartkeep.example/v1/time"), {"200"}},
+        {"an absolute target in capitals", absolute("HTTP://heartkeep.example/v1/time"), {"200"}},
+        {"an absolute target with a query and no path", absolute("http://a?path=Version"), {"404"}},
+        {"an absolute target without a host", absolute("http:///v1/time"), {"400"}, true},
     };
+    std::vector<Shape> all(std::begin(shapes), std::end(shapes));
+    for (const char* method : {"GET", "HEAD", "PUT", "DELETE", "OPTIONS", "PATCH"}) {
+        all.push_back({fmt::format("a {}", method),
+                       fmt::format("{} /v1/read?path=Version HTTP/1.1\r\nHost: a\r\n\r\n", method),
+                       {"405"},
+                       true,
+                       "\r\nAllow: POST\r\n",
+                       method == std::string_view("HEAD")});
+    }
+    all.push_back({"an OPTIONS for the server as a whole",
+                   "OPTIONS * HTTP/1.1\r\nHost: a\r\n\r\n",
+                   {"405"},
+                   true,
+                   "\r\nAllow: POST\r\n"});
     const ScratchDatabase scratch(Store::Sqlite);
     const ServerProcess server(scratch);
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : all) {
         LoopbackClient client(server.port, 2);
         ASSERT_TRUE(client.Send(shape.sent));
         std::vector<std::string> heard;
+        std::string answer;
         for (std::size_t i = 0; i < shape.statuses.size(); ++i) {
-            const std::string answer = client.ReadAnswer(2s);
+            answer = client.ReadAnswer(2s);
             heard.push_back(answer.size() > 12 ? answer.substr(9, 3) : StatusLineOf(answer));
         }
         EXPECT_EQ(heard, shape.statuses) << shape.name;
+        EXPECT_THAT(answer, HasSubstr(shape.holds)) << shape.name;
+        if (shape.headOnly) {
+            EXPECT_THAT(answer, HasSubstr("\r\nContent-Length: 0\r\n")) << shape.name;
+            EXPECT_THAT(answer, testing::EndsWith("\r\n\r\n")) << shape.name;
+        }
         if (shape.hangsUp) {
             EXPECT_EQ(client.ReadToEnd(2s), "") << shape.name;
             EXPECT_TRUE(client.HungUp()) << shape.name;

@@ -37,6 +37,8 @@ constexpr auto kLingerTime = std::chrono::seconds(1);
 constexpr std::size_t kLingerBytes = kHeaderBytes + kMaxBodyBytes;
 
 constexpr char kTextType[] = "text/plain";
+/// The status of a method other than POST, which is answered with the one that is served.
+constexpr unsigned kNotAllowed = 405;
 
 }  // namespace
 
@@ -231,7 +233,8 @@ void ClientConnection::Refuse(const RequestReader::Refusal& refusal) {
     context_.tally.Count(refusal.kind);
     version_ = reader_->version();
     keepAlive_ = false;
-    Reply(refusal.status, refusal.reason, kTextType, false);
+    // The answer to a head is a head alone.
+    Reply(refusal.status, reader_->headOnly() ? "" : refusal.reason, kTextType, false);
 }
 
 void ClientConnection::Reply(unsigned status, std::string text, const char* type, bool keepOpen) {
@@ -239,6 +242,7 @@ void ClientConnection::Reply(unsigned status, std::string text, const char* type
     keepOpen = keepOpen && keepAlive_ && ++served_ < kRequestsPerConnection && !context_.stopping;
     auto& response = response_.emplace(static_cast<http::status>(status), version_);
     response.set(http::field::content_type, type);
+    if (status == kNotAllowed) response.set(http::field::allow, "POST");
     response.body() = std::move(text);
     response.keep_alive(keepOpen);
     response.prepare_payload();
