@@ -106,6 +106,13 @@ void LoopbackClient::Listen(std::chrono::milliseconds patience) {
     }
 }
 
+int LoopbackClient::localPort() const {
+    sockaddr_in local{};
+    socklen_t size = sizeof local;
+    getsockname(socket_.get(), reinterpret_cast<sockaddr*>(&local), &size);
+    return ntohs(local.sin_port);
+}
+
 std::vector<std::string> LoopbackClient::Skimmed() {
     Listen(std::chrono::milliseconds(0));
     return std::exchange(skimmed_, {});

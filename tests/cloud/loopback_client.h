@@ -50,6 +50,9 @@ public:
     /// what has arrived without waiting for more.
     std::vector<std::string> Skimmed();
 
+    /// The port it connected from, which tells its connection apart on the server's side.
+    int localPort() const;
+
     /// What has arrived and not yet been taken by `ReadAnswer`.
     const std::string& heard() const { return heard_; }
 

@@ -6,6 +6,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/http/write.hpp>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include "cloud/database.h"
 #include "cloud/server/wire.h"
@@ -84,6 +86,7 @@ ClientConnection::ClientConnection(ServerContext& context, tcp::socket socket, s
       buffer_(kBufferBytes) {}
 
 ClientConnection::~ClientConnection() {
+    Close();
     held_.reset();
     context_.connections.Remove(this);
     context_.admission.Leave(client_);
@@ -98,7 +101,7 @@ void ClientConnection::Stop(bool now) {
     asio::post(stream_.get_executor(), [self = shared_from_this(), now] {
         if (now || (self->phase_ != Phase::Serving && self->phase_ != Phase::Answering)) {
             self->idle_.cancel();
-            self->stream_.close();
+            self->Close();
         }
     });
 }
@@ -264,20 +267,39 @@ void ClientConnection::OnReplySent(bool keepOpen, beast::error_code error, std::
 void ClientConnection::HangUp() {
     phase_ = Phase::Draining;
     reader_.reset();
-    if (context_.stopping) return stream_.close();
+    if (context_.stopping) return Close();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     buffer_.consume(buffer_.size());
-    stream_.expires_after(kLingerTime);
+    // Its own timer rather than the stream's, which would reset the connection however it stood.
+    stream_.expires_never();
+    idle_.expires_after(kLingerTime);
+    idle_.async_wait([self = shared_from_this()](beast::error_code error) {
+        if (!error) self->stream_.socket().cancel();
+    });
     Drain(0, {}, 0);
 }
 
 void ClientConnection::Drain(std::size_t drained, beast::error_code error, std::size_t read) {
-    if (error || drained + read >= kLingerBytes) return;
+    if (error || drained + read >= kLingerBytes) {
+        idle_.cancel();
+        return;
+    }
     buffer_.consume(buffer_.size());
     stream_.async_read_some(
         buffer_.prepare(kReadBytes),
         beast::bind_front_handler(&ClientConnection::Drain, shared_from_this(), drained + read));
+}
+
+void ClientConnection::Close() {
+    auto& socket = stream_.socket();
+    if (!socket.is_open()) return;
+    int unsent = 0;
+    beast::error_code ignored;
+    if (ioctl(socket.native_handle(), SIOCOUTQ, &unsent) == 0 && unsent == 0) {
+        socket.set_option(asio::socket_base::linger(false, 0), ignored);
+    }
+    socket.close(ignored);
 }
 
 void ClientConnection::CountIfLate(const beast::error_code& error) {
