@@ -299,7 +299,8 @@ void ClientConnection::Close() {
     if (ioctl(socket.native_handle(), SIOCOUTQ, &unsent) == 0 && unsent == 0) {
         socket.set_option(asio::socket_base::linger(false, 0), ignored);
     }
-    socket.close(ignored);
+    // The stream's own timer goes with it.
+    stream_.close();
 }
 
 void ClientConnection::CountIfLate(const beast::error_code& error) {
