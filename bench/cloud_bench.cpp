@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "cloud/database.h"
+#include "cloud/kernel_sockets.h"
 #include "cloud/loopback_client.h"
 #include "cloud/records.h"
 #include "cloud/seasons.h"
@@ -178,6 +179,13 @@ enum class Attack {
     SmallWritesUnderExpectingHeads,
     /// Another connection holds the lock that every write needs, while the player also writes a little.
     StorageStuck,
+    /// 1,200 clients on 40 addresses that each send 50 reads of a 250 KB backup at once and read nothing,
+    /// connecting again when cut off, with a budget of 50 MiB: what the server's sockets hold beside it.
+    UnreadPipelinedReads,
+    /// 4,000 clients on 160 addresses that each send 3 reads of a 250 KB backup at once and read 512
+    /// bytes of the answers every 0.2 s, connecting again when cut off, with a budget of 50 MiB: what the
+    /// machine's TCP holds, while the player reads, writes a little and asks the time.
+    SlowReaders,
 };
 
 struct AttackShape {
@@ -199,6 +207,8 @@ const AttackShape kAttacks[] = {
     {"small_writes_under_half_bodies"},
     {"small_writes_under_expecting_heads"},
     {"storage_stuck"},
+    {"unread_pipelined_reads", kSmallBudget},
+    {"slow_readers_4000", kSmallBudget},
 };
 
 /// Clients that mean harm, for as long as this lives. Each client's address is 127.0.0.2 or above, so that
@@ -219,6 +229,10 @@ public:
     static constexpr int kPipelinedReads = 50;
     static constexpr int kSlowReceiveBytes = 16 * 1024;
     static constexpr int kHalfBodiesWithSmallWrites = 1'800;
+    static constexpr int kSlowReaders = 4'000;
+    static constexpr int kSlowReadersPerAddress = 25;
+    static constexpr int kSlowlyPipelined = 3;
+    static constexpr std::size_t kSipBytes = 512;
 
     /// `database` is where the storage is, for an attacker that takes its lock.
     Siege(Attack attack, int port, const std::string& database) : port_(port) {
@@ -259,6 +273,12 @@ public:
                 }
                 break;
             }
+            case Attack::UnreadPipelinedReads:
+                ReadSlowly(kLargeReaders, kLargeReadersPerAddress, kPipelinedReads, 0);
+                break;
+            case Attack::SlowReaders:
+                ReadSlowly(kSlowReaders, kSlowReadersPerAddress, kSlowlyPipelined, kSipBytes);
+                break;
             case Attack::StorageStuck: {
                 // Taken before the player's first write.
                 auto holder = BackendAt(database).Connect();
@@ -276,6 +296,7 @@ public:
 private:
     static constexpr auto kRound = 100ms;
     static constexpr auto kLargeReadRound = 20ms;
+    static constexpr auto kSlowReadRound = 200ms;
     static constexpr int kRoundsPerByte = 20;
     static constexpr int kRoundsPerQuery = 10;
     static constexpr int kTinyLinesPerSend = 50;
@@ -381,8 +402,8 @@ private:
         }
     }
 
-    /// Writes a 250 KB backup, and sets clients on it in threads of `kLargeReadersPerThread`.
-    void ReadLarge(int clients, int pipelined, int receiveBytes) {
+    /// Writes a 250 KB backup, and answers the request that reads it.
+    std::string WriteLargeBackup() {
         const Credentials reader = Player(kPlayers);
         const std::string authorization = ToAuthorization(reader);
         LoopbackClient writer(port_, 2);
@@ -390,7 +411,13 @@ private:
                                '"' + std::string(250'000, 'b') + '"'));
         if (!writer.ReadAnswer().starts_with("HTTP/1.1 200 "))
             throw std::runtime_error("the backup was not written");
-        const LargeReads reads{.large = RequestFor("read?path=Backup/" + reader.id, authorization, ""),
+        return RequestFor("read?path=Backup/" + reader.id, authorization, "");
+    }
+
+    /// Sets clients on a 250 KB backup in threads of `kLargeReadersPerThread`.
+    void ReadLarge(int clients, int pipelined, int receiveBytes) {
+        const std::string authorization = ToAuthorization(Player(kPlayers));
+        const LargeReads reads{.large = WriteLargeBackup(),
                                .small = RequestFor("read?path=Version/Android", authorization, ""),
                                .pipelined = pipelined,
                                .receiveBytes = receiveBytes};
@@ -399,6 +426,27 @@ private:
                 LargeReaders readers(port_, 2 + first / kLargeReadersPerAddress, count,
                                      kLargeReadersPerAddress, reads);
                 for (; !over_; std::this_thread::sleep_for(kLargeReadRound)) readers.Step();
+            });
+        }
+    }
+
+    /// Clients that each send `pipelined` reads of a 250 KB backup at once and then read `sipped` bytes of
+    /// the answers every round, or nothing, and start again once the server cuts them off.
+    void ReadSlowly(int clients, int perAddress, int pipelined, std::size_t sipped) {
+        std::string reads;
+        for (const std::string read = WriteLargeBackup(); pipelined-- > 0;) reads += read;
+        for (int first = 0; first < clients; first += kLargeReadersPerThread) {
+            Start([this, reads, sipped, perAddress, first,
+                   count = std::min(kLargeReadersPerThread, clients - first)] {
+                std::vector<LoopbackClient> slow;
+                for (int i = first; i < first + count && !over_; ++i) {
+                    Send(slow.emplace_back(port_, 2 + i / perAddress), reads);
+                }
+                for (; !over_; std::this_thread::sleep_for(kSlowReadRound)) {
+                    for (auto& client : slow) {
+                        if (!over_ && !client.Sip(sipped) && client.Reconnected()) Send(client, reads);
+                    }
+                }
             });
         }
     }
@@ -476,12 +524,19 @@ void CloudServerUnderSiege(benchmark::State& state) {
     const std::int64_t before = ResidentBytes(getpid());
 
     std::int64_t most = before;
+    // What the kernel holds: for the server's sockets, and for every TCP socket of the machine, whose
+    // attackers' sockets are counted too, and which others' programs may share.
+    std::int64_t kernelMost = 0;
+    std::int64_t hostMost = 0;
+    const std::int64_t hostBefore = HostTcpBytes();
+    const std::int64_t pressuresBefore = TcpMemoryPressures();
     int errors = 0;
     Timing reads;
     Timing writes;
     Timing times;
     int written = 0;
-    const bool writesToo = attack == Attack::Writers || attack == Attack::SmallWritesUnderHalfBodies ||
+    const bool timesToo = attack == Attack::Writers || attack == Attack::SlowReaders;
+    const bool writesToo = timesToo || attack == Attack::SmallWritesUnderHalfBodies ||
                            attack == Attack::SmallWritesUnderExpectingHeads;
     const Siege siege(attack, server.port(), cloud.location());
     // While the storage is stuck, a write takes seconds, so the player makes them beside its reads.
@@ -502,20 +557,28 @@ void CloudServerUnderSiege(benchmark::State& state) {
         errors += !timed(reads, target, body);
         state.SetIterationTime(MillisecondsSince(start) / 1e3);
         if (writesToo) written += timed(writes, smallWrite, smallBody);
-        if (attack == Attack::Writers) errors += !timed(times, "time", "");
+        if (timesToo) errors += !timed(times, "time", "");
         most = std::max(most, ResidentBytes(getpid()));
+        kernelMost = std::max(kernelMost, HeldOnPort(server.port()));
+        hostMost = std::max(hostMost, HostTcpBytes());
     }
     writer = {};
     // Under the writers, the player's writes have to succeed like its reads; under the bodies, they are
     // counted apart.
-    if (attack == Attack::Writers) errors += writes.count - written;
+    if (timesToo) errors += writes.count - written;
     state.counters["errors"] = errors;
     state.counters["mean_ms"] = reads.mean();
     state.counters["slowest_ms"] = reads.slowest;
     state.counters["grown_MB"] = static_cast<double>(most - before) / (1 << 20);
     state.counters["attack_MB"] = static_cast<double>(siege.sent()) / (1 << 20);
-    if (attack == Attack::Writers) {
+    state.counters["kernel_MB"] = static_cast<double>(kernelMost) / (1 << 20);
+    state.counters["host_tcp_MB"] = static_cast<double>(hostMost) / (1 << 20);
+    state.counters["host_tcp_before_MB"] = static_cast<double>(hostBefore) / (1 << 20);
+    state.counters["tcp_pressures"] = static_cast<double>(TcpMemoryPressures() - pressuresBefore);
+    if (timesToo) {
+        state.counters["write_mean_ms"] = writes.mean();
         state.counters["write_slowest_ms"] = writes.slowest;
+        state.counters["time_mean_ms"] = times.mean();
         state.counters["time_slowest_ms"] = times.slowest;
     } else if (writes.count > 0) {
         state.counters["writes"] = writes.count;
@@ -526,7 +589,7 @@ void CloudServerUnderSiege(benchmark::State& state) {
 }
 BENCHMARK(CloudServerUnderSiege)
     ->ArgName("attack")
-    ->DenseRange(0, static_cast<int>(Attack::StorageStuck))
+    ->DenseRange(0, static_cast<int>(Attack::SlowReaders))
     ->Iterations(250)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -69,6 +69,17 @@ bool LoopbackClient::Reconnected() {
     return true;
 }
 
+bool LoopbackClient::Sip(std::size_t bytes) {
+    if (closed_) return false;
+    char dropped[4 * 1024];
+    if (bytes > 0 && recv(socket_.get(), dropped, std::min(bytes, sizeof dropped), MSG_DONTWAIT) == 0) {
+        closed_ = true;
+    }
+    pollfd waiting{.fd = socket_.get(), .events = POLLRDHUP, .revents = 0};
+    if (poll(&waiting, 1, 0) > 0 && (waiting.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) closed_ = true;
+    return !closed_;
+}
+
 std::string LoopbackClient::ReadToEnd(std::chrono::milliseconds patience) {
     for (const auto until = Clock::now() + patience; !closed_ && Clock::now() < until;) Listen(kPollStep);
     return heard_;
@@ -104,6 +115,13 @@ void LoopbackClient::Listen(std::chrono::milliseconds patience) {
         closed_ = read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
         return;
     }
+}
+
+int LoopbackClient::localPort() const {
+    sockaddr_in local{};
+    socklen_t size = sizeof local;
+    getsockname(socket_.get(), reinterpret_cast<sockaddr*>(&local), &size);
+    return ntohs(local.sin_port);
 }
 
 std::vector<std::string> LoopbackClient::Skimmed() {

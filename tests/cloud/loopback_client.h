@@ -39,6 +39,11 @@ public:
     /// If the server hung up, connects again from the same address, and answers whether it did.
     bool Reconnected();
 
+    /// Reads at most `bytes` of what has arrived without waiting, and drops them, as a client that reads
+    /// slowly would; 0 reads nothing. Answers whether the server is still there, which it tells without
+    /// reading the rest.
+    bool Sip(std::size_t bytes);
+
     /// Everything the server sent until it hung up, or until `patience` ran out.
     std::string ReadToEnd(std::chrono::milliseconds patience = std::chrono::seconds(5));
 
@@ -49,6 +54,9 @@ public:
     /// For a client that skims: the heads of the answers that have arrived whole since the last call, taking
     /// what has arrived without waiting for more.
     std::vector<std::string> Skimmed();
+
+    /// The port it connected from, which tells its connection apart on the server's side.
+    int localPort() const;
 
     /// What has arrived and not yet been taken by `ReadAnswer`.
     const std::string& heard() const { return heard_; }

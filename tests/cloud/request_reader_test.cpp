@@ -83,7 +83,13 @@ TEST(RequestReader, ReadsTheSameHoweverTheBytesAreCut) {
         {"too large",
          "POST /v1/write HTTP/1.1\r\nHost: a\r\nContent-Length: 300000\r\n\r\n",
          {Stage::Refused, 413}},
-        {"not a POST", "GET /v1/read HTTP/1.1\r\nHost: a\r\n\r\n", {Stage::Refused, 400}},
+        {"not a POST", "GET /v1/read HTTP/1.1\r\nHost: a\r\n\r\n", {Stage::Refused, 405}},
+        {"not a POST, with a body",
+         "PUT /v1/write HTTP/1.1\r\nHost: a\r\nContent-Length: 1\r\n\r\n1",
+         {Stage::Refused, 405}},
+        {"an absolute target without a host",
+         "POST http:///v1/time HTTP/1.1\r\nHost: a\r\n\r\n",
+         {Stage::Refused, 400}},
     };
     for (const Shape& shape : shapes) {
         for (const std::size_t piece : {0, 1, 7, 43, 100}) {
@@ -106,6 +112,23 @@ TEST(RequestReader, KeepsTheRequestLineAndTheFieldsThatTheServerReads) {
     EXPECT_EQ(reader.Take("7"), 1u);
     EXPECT_EQ(reader.stage(), Stage::Whole);
     EXPECT_EQ(reader.TakeBody(), "7");
+}
+
+TEST(RequestReader, TakesATargetInAbsoluteFormForItsPathAndQuery) {
+    const std::pair<std::string, std::string> targets[] = {
+        {"http://heartkeep.example:8480/v1/read?path=Version", "/v1/read?path=Version"},
+        {"http://heartkeep.example/v1/time", "/v1/time"},
+        {"HTTPS://heartkeep.example/v1/time", "/v1/time"},
+        {"http://heartkeep.example", "/"},
+        {"http://heartkeep.example?path=Version", "/?path=Version"},
+        {"/v1/time", "/v1/time"},
+    };
+    for (const auto& [target, origin] : targets) {
+        RequestReader reader;
+        reader.Take(fmt::format("POST {} HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n", target));
+        EXPECT_EQ(reader.stage(), Stage::Whole) << target;
+        EXPECT_EQ(reader.target(), origin) << target;
+    }
 }
 
 }  // namespace

@@ -12,13 +12,16 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "cloud/database.h"
 #include "cloud/fixtures.h"
 #include "cloud/instant.h"
+#include "cloud/kernel_sockets.h"
 #include "cloud/loopback_client.h"
+#include "cloud/server/connection.h"
 #include "cloud/server/http_server.h"
 #include "cloud/server/operator.h"
 #include "cloud/server/wire.h"
@@ -276,7 +279,7 @@ TEST_P(ServerTest, BadRequestsGetA4xxAndChangeNothing) {
     raw.set_compress(true);
     EXPECT_TRUE(refused(raw.Post(write, "1", kJsonType)));
     const auto get = raw.Get(write);
-    EXPECT_TRUE(get && get->status == 400);
+    EXPECT_TRUE(get && get->status == 405);
 
     EXPECT_EQ(Dump(scratch), before);
 }
@@ -475,6 +478,82 @@ TEST_P(ServerTest, AStopIsPromptWhileTheStorageIsHeldAndKeepsEveryAcknowledgedWr
     EXPECT_TRUE(prompt) << "ended after " << MillisecondsSince(signalled) << " ms";
     lock.reset();
     ExpectEveryAcknowledgedWrite(writes);
+}
+
+TEST_P(ServerTest, HoldsLittleInTheKernelForAClientThatDoesNotReadAndLeavesNothingThereOnceItHasClosed) {
+    struct Shape {
+        std::string name;
+        std::string sent;  ///< At once, and nothing read of the answers.
+    };
+    /// What the kernel may hold for a connection: its socket's fixed buffers each way, and a packet over.
+    constexpr std::int64_t kMostHeld = 2 * (kSocketSendBytes + kSocketReceiveBytes) + 64 * 1024;
+    constexpr int kClientReceiveBytes = 4 * 1024;
+    /// Within the 5 s that a request has, and that an answer has to leave.
+    constexpr auto kWhileOpen = 1500ms;
+    /// When the last of them has been closed by the server's deadlines, and 2 s more.
+    constexpr auto kAfterClosed = 7500ms;
+    const Credentials anna = Player("anna");
+    const Credentials bert = Player("bert");
+    ASSERT_TRUE(Await(Connect(server, anna)->Write("Backup/anna", '"' + std::string(250'000, 'a') + '"'))
+                    .Succeeded());
+    ASSERT_TRUE(
+        Await(Connect(server, bert)->Write("Backup/bert", '"' + std::string(7'000, 'b') + '"')).Succeeded());
+    const std::string largeRead = RequestFor("read?path=Backup/anna", ToAuthorization(anna), "");
+    const std::string smallRead = RequestFor("read?path=Backup/bert", ToAuthorization(bert), "");
+    const std::string smallReads = smallRead + smallRead + smallRead;
+    const std::string backups = [&] {
+        const std::string write = RequestFor("write?path=Backup/anna", ToAuthorization(anna),
+                                             '"' + std::string(kMaxBodyBytes - 2, 'w') + '"');
+        return write + write;
+    }();
+    const Shape shapes[] = {
+        {"a large answer, cut off by its deadline", largeRead},
+        {"small answers, then the wait for a next request", smallReads},
+        {"small answers, then a refusal and its hang-up", smallReads + "GET / HTTP/1.1\r\nHost: a\r\n\r\n"},
+        {"small answers, then a request that never ends", smallReads + kReadLine},
+        {"a large answer, then large requests that wait to be read", largeRead + backups},
+    };
+    const auto socketsOf = [&](const LoopbackClient& client) {
+        std::vector<KernelSocket> sockets;
+        for (const KernelSocket& socket : SocketsOnPort(server.port)) {
+            if (socket.remotePort == client.localPort()) sockets.push_back(socket);
+        }
+        return sockets;
+    };
+    /// What is left of a closed connection: at most a socket that waits out its time, holding nothing.
+    const auto leftOf = [&](const LoopbackClient& client) {
+        std::int64_t left = 0;
+        for (const KernelSocket& socket : socketsOf(client)) {
+            left += socket.held() + (socket.state == TCP_TIME_WAIT || socket.state == TCP_FIN_WAIT2 ? 0 : 1);
+        }
+        return left;
+    };
+
+    std::vector<LoopbackClient> clients;
+    const auto sent = Clock::now();
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        clients.emplace_back(server.port, 2 + static_cast<int>(i),
+                             LoopbackReading{.receiveBytes = kClientReceiveBytes});
+        ASSERT_TRUE(clients.back().Send(shapes[i].sent)) << shapes[i].name;
+    }
+    std::this_thread::sleep_until(sent + kWhileOpen);
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        for (const KernelSocket& socket : socketsOf(clients[i])) {
+            EXPECT_LE(socket.held(), kMostHeld) << shapes[i].name << ": " << socket.sendQueued
+                                                << " bytes to send, " << socket.received << " received";
+        }
+    }
+    std::this_thread::sleep_until(sent + kAfterClosed);
+    for (std::size_t i = 0; i < std::size(shapes); ++i) EXPECT_EQ(leftOf(clients[i]), 0) << shapes[i].name;
+
+    // A stop too leaves nothing behind of the answers that a client has not taken.
+    LoopbackClient stopped(server.port, 2, {.receiveBytes = kClientReceiveBytes});
+    ASSERT_TRUE(stopped.Send(smallReads));
+    std::this_thread::sleep_for(200ms);
+    server.Signal(SIGTERM);
+    ASSERT_TRUE(server.EndsWithin(2s));
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(leftOf(stopped), 0) << "after a stop";
 }
 
 TEST(Server, AStorageOutageIsCountedInTheLogAndOutlived) {
@@ -1099,12 +1178,17 @@ TEST(Server, FramesRequestsAsHttp11SaysAtItsEdges) {
         std::string sent;
         std::vector<std::string> statuses;  ///< Of the answers in turn.
         bool hangsUp = false;               ///< After those answers.
+        std::string holds;                  ///< Found in the last answer's head.
+        bool headOnly = false;              ///< Its answer has no body.
     };
     const std::string read = kReadStart + "Content-Length: 0\r\n\r\n";
     const std::string authorization = "Authorization: " + ToAuthorization(Player("anna")) + "\r\n";
     const auto write = [&](std::string_view version, std::string_view fields) {
         return fmt::format("POST /v1/write?path=Backup/anna HTTP/{}\r\n{}{}Content-Length: 1\r\n\r\n1",
                            version, authorization, fields);
+    };
+    const auto absolute = [](std::string_view target) {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n", target);
     };
     const Shape shapes[] = {
         {"HTTP/1.0 that expects to continue", write("1.0", "Expect: 100-continue\r\n"), {"200"}},
@@ -1121,18 +1205,45 @@ TEST(Server, FramesRequestsAsHttp11SaysAtItsEdges) {
         {"HTTP/1.0 without a host",
          "POST /v1/read?path=Version HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
          {"200"}},
+        {"an absolute target with a port and a query",
+         absolute("http://127.0.0.1:8480/v1/read?path=Version/Android"),
+         {"200"}},
+        {"an absolute target without a port", absolute("http://heartkeep.example/v1/time"), {"200"}},
+        {"an absolute target in capitals", absolute("HTTP://heartkeep.example/v1/time"), {"200"}},
+        {"an absolute target with a query and no path", absolute("http://a?path=Version"), {"404"}},
+        {"an absolute target without a host", absolute("http:///v1/time"), {"400"}, true},
     };
+    std::vector<Shape> all(std::begin(shapes), std::end(shapes));
+    for (const char* method : {"GET", "HEAD", "PUT", "DELETE", "OPTIONS", "PATCH"}) {
+        all.push_back({fmt::format("a {}", method),
+                       fmt::format("{} /v1/read?path=Version HTTP/1.1\r\nHost: a\r\n\r\n", method),
+                       {"405"},
+                       true,
+                       "\r\nAllow: POST\r\n",
+                       method == std::string_view("HEAD")});
+    }
+    all.push_back({"an OPTIONS for the server as a whole",
+                   "OPTIONS * HTTP/1.1\r\nHost: a\r\n\r\n",
+                   {"405"},
+                   true,
+                   "\r\nAllow: POST\r\n"});
     const ScratchDatabase scratch(Store::Sqlite);
     const ServerProcess server(scratch);
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : all) {
         LoopbackClient client(server.port, 2);
         ASSERT_TRUE(client.Send(shape.sent));
         std::vector<std::string> heard;
+        std::string answer;
         for (std::size_t i = 0; i < shape.statuses.size(); ++i) {
-            const std::string answer = client.ReadAnswer(2s);
+            answer = client.ReadAnswer(2s);
             heard.push_back(answer.size() > 12 ? answer.substr(9, 3) : StatusLineOf(answer));
         }
         EXPECT_EQ(heard, shape.statuses) << shape.name;
+        EXPECT_THAT(answer, HasSubstr(shape.holds)) << shape.name;
+        if (shape.headOnly) {
+            EXPECT_THAT(answer, HasSubstr("\r\nContent-Length: 0\r\n")) << shape.name;
+            EXPECT_THAT(answer, testing::EndsWith("\r\n\r\n")) << shape.name;
+        }
         if (shape.hangsUp) {
             EXPECT_EQ(client.ReadToEnd(2s), "") << shape.name;
             EXPECT_TRUE(client.HungUp()) << shape.name;

@@ -6,6 +6,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/http/write.hpp>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include "cloud/database.h"
 #include "cloud/server/wire.h"
@@ -37,6 +39,8 @@ constexpr auto kLingerTime = std::chrono::seconds(1);
 constexpr std::size_t kLingerBytes = kHeaderBytes + kMaxBodyBytes;
 
 constexpr char kTextType[] = "text/plain";
+/// The status of a method other than POST, which is answered with the one that is served.
+constexpr unsigned kNotAllowed = 405;
 
 }  // namespace
 
@@ -82,6 +86,7 @@ ClientConnection::ClientConnection(ServerContext& context, tcp::socket socket, s
       buffer_(kBufferBytes) {}
 
 ClientConnection::~ClientConnection() {
+    Close();
     held_.reset();
     context_.connections.Remove(this);
     context_.admission.Leave(client_);
@@ -96,7 +101,7 @@ void ClientConnection::Stop(bool now) {
     asio::post(stream_.get_executor(), [self = shared_from_this(), now] {
         if (now || (self->phase_ != Phase::Serving && self->phase_ != Phase::Answering)) {
             self->idle_.cancel();
-            self->stream_.close();
+            self->Close();
         }
     });
 }
@@ -231,7 +236,8 @@ void ClientConnection::Refuse(const RequestReader::Refusal& refusal) {
     context_.tally.Count(refusal.kind);
     version_ = reader_->version();
     keepAlive_ = false;
-    Reply(refusal.status, refusal.reason, kTextType, false);
+    // The answer to a head is a head alone.
+    Reply(refusal.status, reader_->headOnly() ? "" : refusal.reason, kTextType, false);
 }
 
 void ClientConnection::Reply(unsigned status, std::string text, const char* type, bool keepOpen) {
@@ -239,6 +245,7 @@ void ClientConnection::Reply(unsigned status, std::string text, const char* type
     keepOpen = keepOpen && keepAlive_ && ++served_ < kRequestsPerConnection && !context_.stopping;
     auto& response = response_.emplace(static_cast<http::status>(status), version_);
     response.set(http::field::content_type, type);
+    if (status == kNotAllowed) response.set(http::field::allow, "POST");
     response.body() = std::move(text);
     response.keep_alive(keepOpen);
     response.prepare_payload();
@@ -260,20 +267,40 @@ void ClientConnection::OnReplySent(bool keepOpen, beast::error_code error, std::
 void ClientConnection::HangUp() {
     phase_ = Phase::Draining;
     reader_.reset();
-    if (context_.stopping) return stream_.close();
+    if (context_.stopping) return Close();
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     buffer_.consume(buffer_.size());
-    stream_.expires_after(kLingerTime);
+    // Its own timer rather than the stream's, which would reset the connection however it stood.
+    stream_.expires_never();
+    idle_.expires_after(kLingerTime);
+    idle_.async_wait([self = shared_from_this()](beast::error_code error) {
+        if (!error) self->stream_.socket().cancel();
+    });
     Drain(0, {}, 0);
 }
 
 void ClientConnection::Drain(std::size_t drained, beast::error_code error, std::size_t read) {
-    if (error || drained + read >= kLingerBytes) return;
+    if (error || drained + read >= kLingerBytes) {
+        idle_.cancel();
+        return;
+    }
     buffer_.consume(buffer_.size());
     stream_.async_read_some(
         buffer_.prepare(kReadBytes),
         beast::bind_front_handler(&ClientConnection::Drain, shared_from_this(), drained + read));
+}
+
+void ClientConnection::Close() {
+    auto& socket = stream_.socket();
+    if (!socket.is_open()) return;
+    int unsent = 0;
+    beast::error_code ignored;
+    if (ioctl(socket.native_handle(), SIOCOUTQ, &unsent) == 0 && unsent == 0) {
+        socket.set_option(asio::socket_base::linger(false, 0), ignored);
+    }
+    // The stream's own timer goes with it.
+    stream_.close();
 }
 
 void ClientConnection::CountIfLate(const beast::error_code& error) {

@@ -37,6 +37,14 @@ class Database;
 /// How long the answers that the storage has given may take to leave once the server is stopping.
 inline constexpr auto kStopGrace = std::chrono::milliseconds(500);
 
+/// What each connection's socket may hold in the kernel, of its answers and of the requests that the server
+/// has not read yet; the kernel doubles it for its own bookkeeping. Left to itself, the kernel would let
+/// a socket's answers grow to megabytes, beyond the budget, for any client that does not read them. Fixed
+/// this small, a 250 KB answer still leaves in a few turns over loopback, and about as fast as the game's
+/// connection allows elsewhere.
+inline constexpr int kSocketSendBytes = 32 * 1024;
+inline constexpr int kSocketReceiveBytes = 32 * 1024;
+
 /// The connections that are open, for a stop to reach them.
 class Connections {
 public:
@@ -70,7 +78,8 @@ struct ServerContext {
 /// One client's connection. It waits for a request, reads it, has the storage answer it, writes the answer
 /// and waits for the next, each step with its own deadline; its steps run one at a time, on its strand.
 /// Besides what it holds of the budget, it costs what its buffers hold: nothing while it waits, and while
-/// it reads, at most a header and two reads.
+/// it reads, at most a header and two reads; and in the kernel, what its socket's fixed buffers hold, which
+/// a client that does not read loses with a reset as soon as the connection ends.
 class ClientConnection final : public std::enable_shared_from_this<ClientConnection> {
 public:
     /// The socket's executor is the connection's strand.
@@ -102,6 +111,11 @@ private:
     void OnReplySent(bool keepOpen, boost::beast::error_code error, std::size_t);
     void HangUp();
     void Drain(std::size_t drained, boost::beast::error_code error, std::size_t read);
+    /// Ends the connection: at once, with a reset, while the kernel still holds some of its answers, which
+    /// would otherwise stay there until the client took them or the kernel gave up minutes later; in turn
+    /// once the client has taken all. A connection that ran out of time closes as the first kind, as its
+    /// socket is set to from the start.
+    void Close();
     /// A client that went away hears nothing; one that ran out of time is counted.
     void CountIfLate(const boost::beast::error_code& error);
 

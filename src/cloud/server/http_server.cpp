@@ -85,6 +85,9 @@ public:
             // Without it a restarted server could not listen while its old connections wind down; a second
             // server on the same port is still refused.
             acceptor_.set_option(tcp::acceptor::reuse_address(true));
+            // Taken over by every connection it accepts, from its very first packet.
+            acceptor_.set_option(asio::socket_base::send_buffer_size(kSocketSendBytes));
+            acceptor_.set_option(asio::socket_base::receive_buffer_size(kSocketReceiveBytes));
             acceptor_.bind(endpoint);
             // A short backlog drops connections as soon as a few players arrive together.
             acceptor_.listen(asio::socket_base::max_listen_connections);
@@ -143,6 +146,9 @@ private:
                 socket.set_option(asio::socket_base::linger(true, 0), error);
             } else {
                 socket.set_option(tcp::no_delay(true), error);
+                // Whatever ends the connection without the server's say, as a client that runs out of
+                // time does, resets it, so that the kernel keeps nothing of it; see `ClientConnection`.
+                socket.set_option(asio::socket_base::linger(true, 0), error);
                 auto connection = std::make_shared<ClientConnection>(context_, std::move(socket), client);
                 context_.connections.Add(connection);
                 connection->Start();

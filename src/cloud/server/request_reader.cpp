@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/core/string.hpp>
@@ -26,6 +27,22 @@ bool IsDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// A target in absolute form, `http://host:port/path?query` as a client speaking to a proxy sends it,
+/// stands for its path and query; a server must take that form too. The host it names is not checked,
+/// since one server answers to every name. Nothing for an address without a host, which is invalid.
+std::optional<std::string> OriginForm(std::string_view target) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (target.size() < scheme.size() || !beast::iequals(target.substr(0, scheme.size()), scheme))
+            continue;
+        const std::string_view rest = target.substr(scheme.size());
+        const std::size_t path = std::min(rest.find_first_of("/?"), rest.size());
+        if (path == 0) return std::nullopt;
+        if (path == rest.size() || rest[path] == '?') return "/" + std::string(rest.substr(path));
+        return std::string(rest.substr(path));
+    }
+    return std::string(target);
+}
+
 }  // namespace
 
 /// Beast's parser, told to keep only what the reader wants.
@@ -42,19 +59,25 @@ public:
     /// The size limit holds only for a body whose length is declared once, plainly, and that does not
     /// unpack into more. Two lengths, even equal ones, are how a request is smuggled past a proxy that reads
     /// the other.
-    bool HasPlainBody() const {
-        return method_ == http::verb::post && lengths_ == 1 && IsDigits(length_) && !encoded_;
-    }
+    bool HasPlainBody() const { return lengths_ == 1 && IsDigits(length_) && !encoded_; }
+
+    bool IsPost() const { return method_ == http::verb::post; }
 
     /// HTTP/1.1 asks for exactly one, and HTTP/1.0 knows it as an extension.
     bool HasOneHost() const { return hosts_ == 1 || (reader_.version_ == 10 && hosts_ == 0); }
 
 private:
     void on_request_impl(http::verb verb, std::string_view, std::string_view target, int version,
-                         beast::error_code&) override {
+                         beast::error_code& error) override {
         method_ = verb;
-        reader_.target_ = target;
+        reader_.headOnly_ = verb == http::verb::head;
         reader_.version_ = version == 10 ? 10 : 11;
+        auto origin = OriginForm(target);
+        if (!origin) {
+            error = http::error::bad_target;
+            return;
+        }
+        reader_.target_ = std::move(*origin);
     }
 
     void on_response_impl(int, std::string_view, int, beast::error_code& error) override {
@@ -208,6 +231,8 @@ bool RequestReader::FindsFold(std::string_view header) {
 }
 
 void RequestReader::Check() {
+    // Its length may be in doubt too, but the method says what is wrong.
+    if (!parser_->IsPost()) return Refuse(Refused::Malformed, 405, "only POST is served");
     if (!parser_->HasPlainBody()) return Refuse(Refused::Malformed, 400, kPlainOnly);
     if (!parser_->HasOneHost()) return Refuse(Refused::Malformed, 400, "a request names one Host");
     length_ = *parser_->content_length();

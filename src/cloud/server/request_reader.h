@@ -21,7 +21,8 @@ inline constexpr int kMaxFields = 64;
 /// front could read it otherwise, since what one reads as two requests and the other as one is how a
 /// request is smuggled past the proxy: a request must have a plain body with one length in digits, one
 /// Host if it is HTTP/1.1, and no folded lines. Empty lines before a request line are passed over, as some
-/// clients send one after a body; they count towards the header's bytes.
+/// clients send one after a body; they count towards the header's bytes. A method other than POST is
+/// refused with 405.
 class RequestReader {
 public:
     enum class Stage {
@@ -50,7 +51,9 @@ public:
     Stage stage() const { return stage_; }
     const Refusal& refusal() const { return refusal_; }
 
-    /// Once the header is whole.
+    /// Once the request line is read: whether it asks for a head alone, whose answer has no body.
+    bool headOnly() const { return headOnly_; }
+    /// Once the header is whole: the path and the query, also of a target sent in absolute form.
     std::string_view target() const { return target_; }
     /// 10 for HTTP/1.0, otherwise 11.
     unsigned version() const { return version_; }
@@ -84,6 +87,7 @@ private:
     bool headerEnded_ = false;
 
     std::string target_;
+    bool headOnly_ = false;
     unsigned version_ = 11;
     std::string authorization_;
     std::uint64_t length_ = 0;
