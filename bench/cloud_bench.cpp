@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -186,6 +187,15 @@ enum class Attack {
     /// bytes of the answers every 0.2 s, connecting again when cut off, with a budget of 50 MiB: what the
     /// machine's TCP holds, while the player reads, writes a little and asks the time.
     SlowReaders,
+    /// 64 clients that write 256 KiB texts to backups of their own again and again, and 64 that read a member
+    /// of backups that hold such a text, on 8 addresses, with a budget of 10 MiB; the player also writes a
+    /// little.
+    BodiesOfTexts,
+    /// The same with bodies of tiny arrays, `[[0],[0],...]`, which a server that parsed them whole would hold
+    /// at 20 to 30 times their size.
+    BodiesOfTinyArrays,
+    /// The same with bodies of tiny objects, `[{},{},...]`.
+    BodiesOfTinyObjects,
 };
 
 struct AttackShape {
@@ -195,6 +205,7 @@ struct AttackShape {
 };
 
 constexpr std::size_t kSmallBudget = std::size_t{50} << 20;
+constexpr std::size_t kTinyBudget = std::size_t{10} << 20;
 const AttackShape kAttacks[] = {
     {"trickle_and_flood"},
     {"tiny_headers"},
@@ -209,7 +220,14 @@ const AttackShape kAttacks[] = {
     {"storage_stuck"},
     {"unread_pipelined_reads", kSmallBudget},
     {"slow_readers_4000", kSmallBudget},
+    {"bodies_of_texts", kTinyBudget},
+    {"bodies_of_tiny_arrays", kTinyBudget},
+    {"bodies_of_tiny_objects", kTinyBudget},
 };
+
+bool IsBodyLoad(Attack attack) {
+    return attack >= Attack::BodiesOfTexts;
+}
 
 /// Clients that mean harm, for as long as this lives. Each client's address is 127.0.0.2 or above, so that
 /// the player on 127.0.0.1 has one to itself.
@@ -286,6 +304,9 @@ public:
                 Start([this, holder = std::move(holder)] { HoldTheStorage(*holder); });
                 break;
             }
+            case Attack::BodiesOfTexts:
+            case Attack::BodiesOfTinyArrays:
+            case Attack::BodiesOfTinyObjects: SendBodies(attack, database); break;
         }
     }
 
@@ -451,6 +472,24 @@ private:
         }
     }
 
+    /// Sets the crowd of a load of bodies on the server, once the backups that its readers read are stored.
+    void SendBodies(Attack attack, const std::string& database) {
+        constexpr std::size_t kBodyBytes = kMaxBodyBytes - 1024;
+        bodies_.body = attack == Attack::BodiesOfTexts      ? '"' + std::string(kBodyBytes - 2, 'b') + '"'
+                       : attack == Attack::BodiesOfTinyArrays ? ArrayOf("[0]", kBodyBytes)
+                                                              : ArrayOf("{}", kBodyBytes);
+        bodies_.player = [](int player) { return Player(kCrowdPlayers + player); };
+        {
+            Storage storage(BackendAt(database));
+            Lease rows = storage.WriteAll();
+            bodies_.PutReadersBackups(*rows);
+            rows.Commit();
+        }
+        // It lasts as long as the siege.
+        const auto never = std::chrono::steady_clock::now() + std::chrono::hours(24);
+        crowd_.emplace(port_, 2, bodies_, never);
+    }
+
     /// Keeps the lock that every write needs for as long as the siege lasts, as an operator's long command
     /// would, asking something now and then so that PostgreSQL does not end the session as idle.
     void HoldTheStorage(Connection& holder) {
@@ -462,10 +501,13 @@ private:
 
     /// The players that the attackers write as come after those of the filled cloud.
     static constexpr int kPlayers = 1'000'000;
+    static constexpr int kCrowdPlayers = 2'000'000;
 
     int port_;
     std::atomic<bool> over_ = false;
     std::atomic<std::int64_t> sent_ = 0;
+    BodyLoad bodies_;
+    std::optional<BodyCrowd> crowd_;
     // Last, so that they end before the rest goes.
     std::vector<std::jthread> threads_;
 };
@@ -537,8 +579,8 @@ void CloudServerUnderSiege(benchmark::State& state) {
     int written = 0;
     const bool timesToo = attack == Attack::Writers || attack == Attack::SlowReaders;
     const bool writesToo = timesToo || attack == Attack::SmallWritesUnderHalfBodies ||
-                           attack == Attack::SmallWritesUnderExpectingHeads;
-    const Siege siege(attack, server.port(), cloud.location());
+                           attack == Attack::SmallWritesUnderExpectingHeads || IsBodyLoad(attack);
+    std::optional<Siege> siege(std::in_place, attack, server.port(), cloud.location());
     // While the storage is stuck, a write takes seconds, so the player makes them beside its reads.
     std::jthread writer;
     if (attack == Attack::StorageStuck) {
@@ -563,6 +605,14 @@ void CloudServerUnderSiege(benchmark::State& state) {
         hostMost = std::max(hostMost, HostTcpBytes());
     }
     writer = {};
+    const std::int64_t attackBytes = siege->sent();
+    siege.reset();
+    if (IsBodyLoad(attack)) {
+        // What a load of bodies leaves behind once it has stopped.
+        constexpr auto kAfter = 10s;
+        std::this_thread::sleep_for(kAfter);
+        state.counters["held_after_MB"] = static_cast<double>(ResidentBytes(getpid()) - before) / (1 << 20);
+    }
     // Under the writers, the player's writes have to succeed like its reads; under the bodies, they are
     // counted apart.
     if (timesToo) errors += writes.count - written;
@@ -570,7 +620,7 @@ void CloudServerUnderSiege(benchmark::State& state) {
     state.counters["mean_ms"] = reads.mean();
     state.counters["slowest_ms"] = reads.slowest;
     state.counters["grown_MB"] = static_cast<double>(most - before) / (1 << 20);
-    state.counters["attack_MB"] = static_cast<double>(siege.sent()) / (1 << 20);
+    state.counters["attack_MB"] = static_cast<double>(attackBytes) / (1 << 20);
     state.counters["kernel_MB"] = static_cast<double>(kernelMost) / (1 << 20);
     state.counters["host_tcp_MB"] = static_cast<double>(hostMost) / (1 << 20);
     state.counters["host_tcp_before_MB"] = static_cast<double>(hostBefore) / (1 << 20);
@@ -589,7 +639,7 @@ void CloudServerUnderSiege(benchmark::State& state) {
 }
 BENCHMARK(CloudServerUnderSiege)
     ->ArgName("attack")
-    ->DenseRange(0, static_cast<int>(Attack::SlowReaders))
+    ->DenseRange(0, static_cast<int>(Attack::BodiesOfTinyObjects))
     ->Iterations(250)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 
 #include "cloud/protocol.h"
+#include "cloud/storage/rows.h"
 
 namespace hk::cloud {
 namespace {
@@ -200,6 +201,60 @@ void LargeReaders::Step() {
 int LargeReaders::served() const {
     return static_cast<int>(
         std::count_if(readers_.begin(), readers_.end(), [](const Reader& reader) { return reader.served; }));
+}
+
+namespace {
+
+/// What a reader of a `BodyLoad` reads, and the record it is read from.
+constexpr std::string_view kReadMember = "keep";
+/// Between tries on a connection that the server did not answer, so that a refused player does not spin.
+constexpr auto kCrowdPause = std::chrono::milliseconds(10);
+
+std::string BackupOf(const Credentials& player) {
+    return "Backup/" + player.id;
+}
+
+}  // namespace
+
+void BodyLoad::PutReadersBackups(Rows& rows) const {
+    for (int reader = writers; reader < writers + readers; ++reader) {
+        rows.Put("Backup", player(reader).id, fmt::format(R"({{"{}":1,"bulk":{}}})", kReadMember, body));
+    }
+}
+
+std::string ArrayOf(std::string_view element, std::size_t bytes) {
+    std::string array = "[";
+    array.append(element);
+    while (array.size() + element.size() + 2 < bytes) array.append(",").append(element);
+    return array + ']';
+}
+
+BodyCrowd::BodyCrowd(int port, int from, const BodyLoad& load, Clock::time_point until) {
+    for (int player = 0; player < load.writers + load.readers; ++player) {
+        const Credentials credentials = load.player(player);
+        const std::string authorization = ToAuthorization(credentials);
+        const bool writes = player < load.writers;
+        // The writers share the one body, so that the crowd holds it once.
+        std::string head =
+            writes ? RequestHead("write?path=" + BackupOf(credentials), authorization, load.body.size())
+                   : RequestFor(fmt::format("read?path={}/{}", BackupOf(credentials), kReadMember),
+                                authorization, "");
+        const std::string_view body = writes ? std::string_view(load.body) : std::string_view();
+        players_.emplace_back([this, port, until, head = std::move(head), body,
+                               address = from + player % load.addresses](const std::stop_token& stop) {
+            LoopbackClient client(port, address);
+            while (!stop.stop_requested() && Clock::now() < until) {
+                client.Reconnected();
+                const std::string answer = client.Send(head) && client.Send(body) ? client.ReadAnswer() : "";
+                if (answer.empty()) {
+                    std::this_thread::sleep_for(kCrowdPause);
+                    continue;
+                }
+                ++answered_;
+                taken_ += answer.starts_with("HTTP/1.1 200 ");
+            }
+        });
+    }
 }
 
 std::string StatusLineOf(std::string_view answer) {

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <sys/types.h>
 
+#include "cloud/protocol.h"
 #include "platform/file_descriptor.h"
 
 namespace hk::cloud {
+
+class Rows;
 
 /// How a loopback client takes what the server sends.
 struct LoopbackReading {
@@ -122,6 +128,46 @@ private:
     std::vector<Reader> readers_;
     int hangUps_ = 0;
     std::vector<std::string> unexpected_;
+};
+
+/// Players who send bodies of one shape and read inside records that hold them: writers that each write
+/// `body` to a backup of their own, and readers that each read one small member of a backup that also
+/// holds `body`, so that what a read inside a record costs shows.
+struct BodyLoad {
+    std::string body;
+    /// The credentials of the load's player of that number, writers first.
+    std::function<Credentials(int player)> player;
+    int writers = 64;
+    int readers = 64;
+    /// The players take turns on this many addresses.
+    int addresses = 8;
+
+    /// Puts in the backups that the readers read inside, as a server that let any body in stored them.
+    void PutReadersBackups(Rows& rows) const;
+};
+
+/// A body of about `bytes` that is one array of `element` again and again, such as "[0]" or "{}".
+std::string ArrayOf(std::string_view element, std::size_t bytes);
+
+/// The players of a load, a thread each, from 127.0.0.`from` on, each sending its request and reading the
+/// answer again and again until `until`, and connecting again when the server cuts it off. The load has to
+/// outlive it; it waits for its players when it goes.
+class BodyCrowd {
+public:
+    BodyCrowd(int port, int from, const BodyLoad& load, std::chrono::steady_clock::time_point until);
+
+    /// Waits until every player has stopped.
+    void Join() { players_.clear(); }
+
+    /// The answers that the players have read whole, and those of them that took their request.
+    int answered() const { return answered_; }
+    int taken() const { return taken_; }
+
+private:
+    std::atomic<int> answered_ = 0;
+    std::atomic<int> taken_ = 0;
+    // Last, so that they stop before the rest goes.
+    std::vector<std::jthread> players_;
 };
 
 /// The start of a read's header, which a slow client may leave unfinished.

@@ -1102,62 +1102,44 @@ TEST_P(ServerBudgetTest, APlayersSmallWritesAreTakenWhileOthersFillTheBudgetWith
 
 TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGoesBackAfter) {
     constexpr int kBudgetMegabytes = 10;
-    constexpr int kAddresses = 8;
-    constexpr int kWriters = 64;
-    constexpr int kReaders = 64;
     constexpr auto kLoad = 3s;
     constexpr std::int64_t kMoreThanTexts = 30 << 20;
     constexpr std::int64_t kLeftAfter = 20 << 20;
     constexpr auto kBack = 10s;
     constexpr auto kSettle = 2s;
     constexpr std::size_t kBodyBytes = kMaxBodyBytes - 1024;
-    std::string tiny = "[";
-    while (tiny.size() + 4 < kBodyBytes) tiny += tiny.size() > 1 ? ",[0]" : "[0]";
-    tiny += ']';
-    const std::pair<std::string, std::string> loads[] = {
+    const std::pair<std::string, std::string> bodies[] = {
         {"texts", '"' + std::string(kBodyBytes - 2, 'b') + '"'},
-        {"tiny containers", tiny},
+        {"tiny arrays", ArrayOf("[0]", kBodyBytes)},
+        {"tiny objects", ArrayOf("{}", kBodyBytes)},
     };
-    /// Each load's players are its own.
-    const auto id = [](int load, int player) { return fmt::format("player{}-{}", load, player); };
+    std::vector<BodyLoad> loads;
+    for (int index = 0; index < std::ssize(bodies); ++index) {
+        // Each load's players are its own.
+        loads.push_back({.body = bodies[index].second, .player = [index](int player) {
+                             return Player(fmt::format("player{}-{}", index, player));
+                         }});
+    }
     const ScratchDatabase scratch(GetParam());
     {
-        // Records that an older server let in, for the readers to read inside.
         Storage storage(BackendAt(scratch.location()));
         Lease rows = storage.WriteAll();
-        for (int load = 0; load < std::ssize(loads); ++load) {
-            for (int reader = kWriters; reader < kWriters + kReaders; ++reader) {
-                rows->Put("Backup", id(load, reader), R"({"keep":1,"bulk":)" + loads[load].second + '}');
-            }
-        }
+        for (const BodyLoad& load : loads) load.PutReadersBackups(*rows);
         rows.Commit();
     }
     const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
     std::int64_t start = 0;
 
-    std::map<std::string, std::int64_t> peaks;
+    std::int64_t texts = 0;
     for (int index = 0; index < std::ssize(loads); ++index) {
-        const auto& [load, body] = loads[index];
         const PeakGrowth growth(server);
-        std::vector<std::jthread> players;
-        const auto until = Clock::now() + kLoad;
-        for (int player = 0; player < kWriters + kReaders; ++player) {
-            const std::string path = "Backup/" + id(index, player);
-            const std::string authorization = ToAuthorization(Player(id(index, player)));
-            const std::string request = player < kWriters
-                                            ? RequestFor("write?path=" + path, authorization, body)
-                                            : RequestFor("read?path=" + path + "/keep", authorization, "");
-            players.emplace_back([&, request, from = 2 + player % kAddresses] {
-                LoopbackClient client(server.port, from);
-                while (Clock::now() < until) {
-                    client.Reconnected();
-                    client.Send(request);
-                    if (client.ReadAnswer().empty()) std::this_thread::sleep_for(10ms);
-                }
-            });
-        }
-        players.clear();
-        peaks[load] = growth.bytes();
+        BodyCrowd crowd(server.port, 2, loads[index], Clock::now() + kLoad);
+        crowd.Join();
+        const auto& shape = bodies[index].first;
+        EXPECT_GT(crowd.answered(), 0) << shape;
+        if (index == 0) texts = growth.bytes();
+        EXPECT_LE(growth.bytes(), texts + kMoreThanTexts)
+            << "texts " << (texts >> 20) << " MB, " << shape << ' ' << growth.megabytes() << " MB";
         // The texts have filled the storage's caches as a server's day does; what the tiny containers
         // leave is measured from there.
         if (!start) {
@@ -1165,9 +1147,6 @@ TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGo
             start = server.Resident();
         }
     }
-    EXPECT_LE(peaks["tiny containers"], peaks["texts"] + kMoreThanTexts)
-        << "texts " << (peaks["texts"] >> 20) << " MB, tiny containers " << (peaks["tiny containers"] >> 20)
-        << " MB";
     EXPECT_TRUE(WaitUntil([&] { return server.Resident() <= start + kLeftAfter; }, kBack, 100ms))
         << "still " << ((server.Resident() - start) >> 20) << " MB above what it held after the texts";
 }
