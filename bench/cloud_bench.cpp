@@ -620,7 +620,8 @@ void CloudServerUnderSiege(benchmark::State& state) {
     state.counters["mean_ms"] = reads.mean();
     state.counters["slowest_ms"] = reads.slowest;
     state.counters["grown_MB"] = static_cast<double>(most - before) / (1 << 20);
-    state.counters["attack_MB"] = static_cast<double>(attackBytes) / (1 << 20);
+    // A crowd of bodies sends as much as the server takes, which its times say better.
+    if (!IsBodyLoad(attack)) state.counters["attack_MB"] = static_cast<double>(attackBytes) / (1 << 20);
     state.counters["kernel_MB"] = static_cast<double>(kernelMost) / (1 << 20);
     state.counters["host_tcp_MB"] = static_cast<double>(hostMost) / (1 << 20);
     state.counters["host_tcp_before_MB"] = static_cast<double>(hostBefore) / (1 << 20);
