@@ -11,6 +11,22 @@ namespace hk {
 /// only at exit. Main thread only.
 namespace block_pool {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HK_HEAP_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HK_HEAP_CHECKED 1
+#endif
+#endif
+
+/// Whether blocks come from the pool at all. The address sanitizer watches each block of the heap for use
+/// after its end and after it was freed, which a pool would hide, so under it every block is the heap's own.
+#ifdef HK_HEAP_CHECKED
+inline constexpr bool kPooled = false;
+#else
+inline constexpr bool kPooled = true;
+#endif
+
 void* Allocate(std::size_t size);
 /// `size` is the one asked for.
 void Free(void* block, std::size_t size) noexcept;
