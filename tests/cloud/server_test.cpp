@@ -78,8 +78,8 @@ public:
 
 protected:
     /// `setup` runs in the shell before it becomes the server.
-    ServerProcess(const ScratchDatabase& database, const std::string& options, const std::filesystem::path& log,
-                  std::string_view setup)
+    ServerProcess(const ScratchDatabase& database, const std::string& options,
+                  const std::filesystem::path& log, std::string_view setup)
         : output_(popen(fmt::format("echo $$; {}exec {}{}", setup,
                                     ServerCommand(database, "--port 0 --daytime-port 0 " + options),
                                     log.empty() ? "" : fmt::format(" 2>'{}'", log.string()))
@@ -336,6 +336,10 @@ TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
         const Credentials credentials = Player(fmt::format("writer{}", writer));
         return RequestFor("write?path=Backup/" + credentials.id, ToAuthorization(credentials), backup);
     };
+    // Opening her account is a writer's work, which takes its turn among the writers below; her first read
+    // of the rankings would open it, and wait for that turn.
+    ASSERT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "1")).Succeeded())
+        << "her account is there before";
 
     std::atomic<int> written = 0;
     std::atomic<bool> over = false;
