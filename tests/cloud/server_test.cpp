@@ -62,17 +62,7 @@ public:
     /// With a `log`, what the server logs goes to that file rather than to the tests' own.
     explicit ServerProcess(const ScratchDatabase& database, const std::string& options = "",
                            const std::filesystem::path& log = {})
-        : output_(popen(("echo $$; exec " + ServerCommand(database, "--port 0 --daytime-port 0 " + options) +
-                         (log.empty() ? "" : fmt::format(" 2>'{}'", log.string())))
-                            .c_str(),
-                        "r")) {
-        std::array<char, 256> url{};
-        if (std::fscanf(output_, "%d serving %255s daytime %d", &pid_, url.data(), &daytimePort) != 3) {
-            throw std::runtime_error("the server did not start");
-        }
-        url_ = url.data();
-        port = std::stoi(url_.substr(url_.rfind(':') + 1));
-    }
+        : ServerProcess(database, options, log, "") {}
 
     ~ServerProcess() {
         if (!ended_) Signal(SIGKILL);
@@ -93,6 +83,23 @@ public:
     int port = 0;
     int daytimePort = 0;
 
+protected:
+    /// `setup` runs in the shell before it becomes the server.
+    ServerProcess(const ScratchDatabase& database, const std::string& options,
+                  const std::filesystem::path& log, std::string_view setup)
+        : output_(popen(fmt::format("echo $$; {}exec {}{}", setup,
+                                    ServerCommand(database, "--port 0 --daytime-port 0 " + options),
+                                    log.empty() ? "" : fmt::format(" 2>'{}'", log.string()))
+                            .c_str(),
+                        "r")) {
+        std::array<char, 256> url{};
+        if (std::fscanf(output_, "%d serving %255s daytime %d", &pid_, url.data(), &daytimePort) != 3) {
+            throw std::runtime_error("the server did not start");
+        }
+        url_ = url.data();
+        port = std::stoi(url_.substr(url_.rfind(':') + 1));
+    }
+
 private:
     std::FILE* output_;
     pid_t pid_ = 0;
@@ -100,11 +107,22 @@ private:
     bool ended_ = false;
 };
 
+/// A server whose memory a test measures. The address sanitizer holds freed memory back for a while, 256 MB
+/// of it by default, to catch a use after free; that counts in the process's resident memory, so the
+/// sanitized build of such a server keeps none, and holds what the release build would. The other tests
+/// still run the server with the whole store.
+class MeasuredServer : public ServerProcess {
+public:
+    explicit MeasuredServer(const ScratchDatabase& database, const std::string& options = "")
+        : ServerProcess(database, options, {},
+                        "export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0; ") {}
+};
+
 /// The most by which a server's resident memory has grown beyond what it held at the start, sampled every
 /// few milliseconds for as long as this lives.
 class PeakGrowth {
 public:
-    explicit PeakGrowth(const ServerProcess& server) : server_(server), before_(server.Resident()) {}
+    explicit PeakGrowth(const MeasuredServer& server) : server_(server), before_(server.Resident()) {}
 
     std::int64_t bytes() const { return most_ - before_; }
     std::int64_t megabytes() const { return bytes() >> 20; }
@@ -116,7 +134,7 @@ private:
         }
     }
 
-    const ServerProcess& server_;
+    const MeasuredServer& server_;
     const std::int64_t before_;
     std::atomic<std::int64_t> most_ = before_;
     std::jthread sampler_{[this](const std::stop_token& stop) { Sample(stop); }};
@@ -325,6 +343,10 @@ TEST_P(ServerTest, ReadsAndTheTimeDoNotWaitForWrites) {
         const Credentials credentials = Player(fmt::format("writer{}", writer));
         return RequestFor("write?path=Backup/" + credentials.id, ToAuthorization(credentials), backup);
     };
+    // Opening her account is a writer's work, which takes its turn among the writers below; her first read
+    // of the rankings would open it, and wait for that turn.
+    ASSERT_TRUE(Await(Connect(server, Player("anna"))->Write("Backup/anna", "1")).Succeeded())
+        << "her account is there before";
 
     std::atomic<int> written = 0;
     std::atomic<bool> over = false;
@@ -809,7 +831,7 @@ TEST(Server, HeaderLinesWithoutEndAreRefusedAndCostLittleMemory) {
     // time, they show whether the server adds them up.
     constexpr auto kPause = 2ms;
     const ScratchDatabase scratch(Store::Sqlite);
-    const ServerProcess server(scratch);
+    const MeasuredServer server(scratch);
     const auto answeredAsRefused = testing::AnyOf(StartsWith("HTTP/1.1 431 "), StartsWith("HTTP/1.1 400 "));
     std::string lines;
     for (int i = 0; i < kLinesPerSend; ++i) lines += "X: a\r\n";
@@ -966,7 +988,7 @@ TEST(Server, HalfSentBodiesAreHeldOnlyWithinTheBudget) {
     constexpr int kAddresses = 20;
     constexpr int kPerAddress = 20;
     const ScratchDatabase scratch(Store::Sqlite);
-    const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
+    const MeasuredServer server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
     const std::string write = RequestFor("write?path=Backup/anna", ToAuthorization(Player("anna")),
                                          std::string(kMaxBodyBytes, ' '));
     const std::string_view allButTheLastByte(write.data(), write.size() - 1);
@@ -1039,7 +1061,7 @@ TEST_P(ServerBudgetTest, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
     AllowOpenFiles(kOpenFiles);
 
     for (const Shape& shape : shapes) {
-        const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
+        const MeasuredServer server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
         platform::Http http;
         ASSERT_TRUE(Await(Connect(server, http, Player("anna"))->Write("Backup/anna", backup)).Succeeded());
 

@@ -6,11 +6,13 @@ bin=$1
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 fail() { echo "$1" >&2 && exit 1; }
+# What the scripted player said at its last run.
+said=$shots/said.txt
 
 # SIZE [TARGET]: a shot of a battle's first moments, named by the size, and the pixel of its pause button, which
 # is then tapped.
 play() {
-    "$bin/heartkeep-drive" --size "$1" - <<END | sed -n 's|.*/Pause ||p'
+    "$bin/heartkeep-drive" --size "$1" - 2>"$said" <<END | sed -n 's|.*/Pause ||p'
 battle 3 normal
 until board == BoardEnemiesStatistics 5
 wait 1
@@ -22,6 +24,13 @@ targets
 tap ${2:-Pause}
 until board == BoardSettings 2
 END
+}
+
+# SIZE WHAT: fails, saying what went wrong at that size, with what the scripted player said. A sanitizer's report
+# at its exit fails it too, after a battle that played as it should: that is not WHAT.
+failed() {
+    grep -q Sanitizer "$said" && fail "$1: the scripted player ended with a sanitizer's report: $(cat "$said")"
+    fail "$1: $2: $(cat "$said")"
 }
 
 # SIZE: fails unless the shot taken at that size is as large. A PNG's width and height are the big-endian words at
@@ -36,10 +45,10 @@ expect_shot() {
 # WINDOW BOX LEFT TOP: the box's size, and its corner in the window.
 for shape in "1280x720 540x720 370 0" "540x1400 540x1260 0 70"; do
     read -r window box left top <<<"$shape"
-    at=$(play "$box") || fail "$box: the battle did not play"
+    at=$(play "$box") || failed "$box" "the battle did not play"
     [[ $at ]] || fail "$box: there is no pause button"
     aim="$((${at%,*} + left)),$((${at#*,} + top))"
-    at=$(play "$window" "$aim") || fail "$window: a tap at $aim did not pause the battle"
+    at=$(play "$window" "$aim") || failed "$window" "a tap at $aim did not pause the battle"
     [[ $at == "$aim" ]] || fail "$window: the pause button is at $at, not at $aim"
     expect_shot "$box"
     expect_shot "$window"

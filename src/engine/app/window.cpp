@@ -9,6 +9,12 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/heap_checked.h"
+#ifdef HK_HEAP_CHECKED
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/app/atlas_pages.h"
 #include "engine/app/sdl.h"
 #include "engine/app/sdl_input.h"
@@ -82,9 +88,29 @@ SdlPtr<SDL_Window> OpenWindow(const Window::Options& options) {
     return window;
 }
 
+#ifdef HK_HEAP_CHECKED
+/// Keeps every library loaded so far, the graphics driver's among them, in memory until the process ends.
+/// The driver keeps some of its memory for as long as it is loaded, and SDL unloads it as the window closes:
+/// the leak checker at exit would find that memory unreachable and report it under a library it can no longer
+/// name. Kept, its memory is reachable from the driver's own, as in any run, and a leak in it is still named.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
+            // Only marks what is loaded already; the program has no name, and the kernel's routines no file.
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
+
 SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window& window) {
     SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, 0));
     if (!renderer) Fail("cannot draw in the window");
+#ifdef HK_HEAP_CHECKED
+    KeepLibrariesLoaded();
+#endif
     return renderer;
 }
 

@@ -8,14 +8,6 @@
 
 #include "engine/core/immortal.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HK_HEAP_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HK_HEAP_CHECKED 1
-#endif
-#endif
-
 namespace hk::block_pool {
 namespace {
 
@@ -78,13 +70,6 @@ private:
 Pool& ThePool() {
     return Immortal<Pool>();
 }
-
-#ifdef HK_HEAP_CHECKED
-// The sanitizers watch each block of the heap for use after its end, which a pool would hide.
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
 
 }  // namespace
 

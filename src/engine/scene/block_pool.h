@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/core/heap_checked.h"
+
 namespace hk {
 
 /// Memory for the small things that each frame of a crowd visits in every unit: objects and their
@@ -10,6 +12,14 @@ namespace hk {
 /// of its own. Blocks are grouped by size and reused last in, first out; their memory goes back to the system
 /// only at exit. Main thread only.
 namespace block_pool {
+
+/// Whether blocks come from the pool at all. The address sanitizer watches each block of the heap for use
+/// after its end and after it was freed, which a pool would hide, so under it every block is the heap's own.
+#ifdef HK_HEAP_CHECKED
+inline constexpr bool kPooled = false;
+#else
+inline constexpr bool kPooled = true;
+#endif
 
 void* Allocate(std::size_t size);
 /// `size` is the one asked for.

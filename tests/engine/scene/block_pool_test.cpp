@@ -34,7 +34,8 @@ TEST(BlockPoolTest, BlocksOfMixedSizesNeverOverlapAndAreReused) {
     }
     for (std::size_t i = 0; i < blocks.size(); i += 2) {
         auto* again = static_cast<std::byte*>(block_pool::Allocate(blocks[i].size));
-        if (blocks[i].size <= 1024) {
+        // Under the address sanitizer there is no pool, and the heap keeps freed blocks back on purpose.
+        if (block_pool::kPooled && blocks[i].size <= 1024) {
             EXPECT_THAT(freed, testing::Contains(again)) << blocks[i].size;
         }
         std::memset(again, static_cast<int>(i % 251), blocks[i].size);
