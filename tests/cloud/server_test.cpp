@@ -1149,7 +1149,7 @@ TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGo
         for (const BodyLoad& load : loads) load.PutReadersBackups(*rows);
         rows.Commit();
     }
-    const ServerProcess server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
+    const MeasuredServer server(scratch, fmt::format("--buffers-mb {}", kBudgetMegabytes));
     std::int64_t start = 0;
 
     std::int64_t texts = 0;
