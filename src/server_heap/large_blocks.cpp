@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
-
 #include <utility>
 
 #include <sys/mman.h>

@@ -1,3 +1,5 @@
+#include "server_heap/large_blocks.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -10,7 +12,6 @@
 #include <unistd.h>
 
 #include "cloud/loopback_client.h"
-#include "server_heap/large_blocks.h"
 
 namespace hk::cloud {
 namespace {
@@ -28,10 +29,14 @@ TEST_F(LargeBlocksTest, BlocksOfMixedSizesAndAlignmentsNeverOverlapAndAreReused)
         std::size_t size;
         std::byte fill;
     };
-    const std::size_t sizes[] = {large_blocks::kSmallest - 1, large_blocks::kSmallest,
-                                 large_blocks::kSmallest + 1, 100'000,
-                                 250'002,                     1 << 20,
-                                 large_blocks::kLargest,      large_blocks::kLargest + 1};
+    const std::size_t sizes[] = {large_blocks::kSmallest - 1,
+                                 large_blocks::kSmallest,
+                                 large_blocks::kSmallest + 1,
+                                 100'000,
+                                 250'002,
+                                 1 << 20,
+                                 large_blocks::kLargest,
+                                 large_blocks::kLargest + 1};
     std::vector<Block> blocks;
     for (int round = 0; round < 3; ++round) {
         for (const std::size_t size : sizes) {
@@ -47,10 +52,10 @@ TEST_F(LargeBlocksTest, BlocksOfMixedSizesAndAlignmentsNeverOverlapAndAreReused)
     }
     // Aligned ones as the standard library asks for them, with the alignment that they asked for.
     for (const std::size_t alignment : {64UL, 4096UL, 16384UL, 65536UL}) {
-        void* aligned = ::operator new(200'000, std::align_val_t{alignment});
+        void* aligned = ::operator new (200'000, std::align_val_t{alignment});
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned) % alignment, 0U) << alignment;
         std::memset(aligned, 1, 200'000);
-        ::operator delete(aligned, std::align_val_t{alignment});
+        ::operator delete (aligned, std::align_val_t{alignment});
     }
 
     // What is freed is what the next block of its size gets, without asking the system.

@@ -205,15 +205,15 @@ void ClientConnection::Handle() {
         return SendAnswer(std::move(answer), std::move(held));
     }
     Credentials credentials = FromAuthorization(wire.authorization);
-    context_.dispatch.Submit(
-        client_, std::move(credentials), RequestOf(*operation, std::move(wire)), since,
-        [self = shared_from_this()](Answer answer) mutable {
-            std::optional<Budget::Hold> held = self->Budgeted(answer);
-            auto executor = self->stream_.get_executor();
-            asio::post(executor, [self = std::move(self), answer = std::move(answer), held = std::move(held)]() mutable {
-                self->SendAnswer(std::move(answer), std::move(held));
-            });
-        });
+    context_.dispatch.Submit(client_, std::move(credentials), RequestOf(*operation, std::move(wire)), since,
+                             [self = shared_from_this()](Answer answer) mutable {
+                                 std::optional<Budget::Hold> held = self->Budgeted(answer);
+                                 auto executor = self->stream_.get_executor();
+                                 asio::post(executor, [self = std::move(self), answer = std::move(answer),
+                                                       held = std::move(held)]() mutable {
+                                     self->SendAnswer(std::move(answer), std::move(held));
+                                 });
+                             });
 }
 
 std::optional<Budget::Hold> ClientConnection::Budgeted(Answer& answer) {
