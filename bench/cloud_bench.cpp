@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "cloud/database.h"
@@ -149,6 +150,69 @@ void CloudServerMixedLoad(benchmark::State& state) {
     state.counters["errors"] = errors.load();
 }
 BENCHMARK(CloudServerMixedLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// What this process has been given and spent since it began: the server's and its clients' together.
+struct Spent {
+    static Spent Now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& time) {
+            return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+        };
+        return {usage.ru_minflt, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+    }
+
+    long pageFaults;
+    double cpuSeconds;
+};
+
+/// Players who back up a save of 250 KB and read it back, again and again, each on a connection of its own.
+void CloudServerBackups(benchmark::State& state) {
+    constexpr int kPlayers = 32;
+    constexpr int kRounds = 40;
+    const FilledCloud cloud(1'000);
+    const HttpServer server(cloud.database(), "127.0.0.1", 0, {.perAddress = 0});
+    const std::string backup = '"' + std::string(250'000, 'b') + '"';
+    std::vector<std::pair<std::string, std::string>> requests;
+    for (int number = 0; number < kPlayers; ++number) {
+        const std::string path = "Backup/" + Player(number).id;
+        const std::string authorization = ToAuthorization(Player(number));
+        requests.emplace_back(RequestFor("write?path=" + path, authorization, backup),
+                              RequestFor("read?path=" + path, authorization, ""));
+    }
+    std::atomic<int> roundTrips = 0;
+    std::atomic<int> errors = 0;
+    const auto play = [&](int rounds) {
+        std::vector<std::jthread> players;
+        for (const auto& [write, read] : requests) {
+            players.emplace_back([&, rounds] {
+                LoopbackClient client(server.port());
+                for (int round = 0; round < rounds; ++round) {
+                    client.Send(write);
+                    const bool written = client.ReadAnswer().starts_with("HTTP/1.1 200 ");
+                    client.Send(read);
+                    const bool read = client.ReadAnswer().size() > backup.size();
+                    if (written && read)
+                        ++roundTrips;
+                    else
+                        ++errors;
+                }
+            });
+        }
+    };
+    // The first round opens the accounts and the storage's connections.
+    play(1);
+    roundTrips = 0;
+    const Spent before = Spent::Now();
+    for (auto _ : state) play(kRounds);
+    const Spent after = Spent::Now();
+    state.counters["round_trips"] = benchmark::Counter(roundTrips, benchmark::Counter::kIsRate);
+    state.counters["faults_per_trip"] =
+        static_cast<double>(after.pageFaults - before.pageFaults) / roundTrips;
+    state.counters["cpu_ms_per_trip"] = (after.cpuSeconds - before.cpuSeconds) * 1e3 / roundTrips;
+    state.counters["errors"] = errors.load();
+}
+BENCHMARK(CloudServerBackups)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 using namespace std::chrono_literals;
 

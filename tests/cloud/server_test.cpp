@@ -13,6 +13,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -32,6 +33,7 @@
 #include "platform/file_descriptor.h"
 #include "platform/http.h"
 #include "platform/temp_folder.h"
+#include "server_heap/large_blocks.h"
 
 namespace hk::cloud {
 namespace {
@@ -1171,6 +1173,58 @@ TEST_P(ServerBudgetTest, BodiesOfTinyContainersCostNoMoreThanTextsAndTheMemoryGo
     }
     EXPECT_TRUE(WaitUntil([&] { return server.Resident() <= start + kLeftAfter; }, kBack, 100ms))
         << "still " << ((server.Resident() - start) >> 20) << " MB above what it held after the texts";
+}
+
+/// The pages that this process has had to be given since it began.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+TEST_P(ServerBudgetTest, BacksUpAndReadsBackLargeBodiesWithoutAPageFaultForEachPageOfThem) {
+    if (!large_blocks::kPooled) GTEST_SKIP() << "the sanitizers' heap maps each large block apiece";
+    constexpr int kPlayers = 32;
+    constexpr int kRounds = 8;
+    /// A 250 KB body and its answer are 123 pages together; the server and its clients here share the
+    /// process, and a page each of their own now and then is no fault.
+    constexpr long kMostFaultsPerRoundTrip = 100;
+    const ScratchDatabase scratch(GetParam());
+    Storage storage(BackendAt(scratch.location()));
+    const Database database(storage, {});
+    const HttpServer server(database, "127.0.0.1", 0, {.perAddress = 0});
+    const std::string backup = '"' + std::string(250'000, 'b') + '"';
+    std::vector<std::pair<std::string, std::string>> requests;
+    for (int i = 0; i < kPlayers; ++i) {
+        const std::string path = fmt::format("Backup/player{}", i);
+        const std::string authorization = ToAuthorization(Player(fmt::format("player{}", i)));
+        requests.emplace_back(RequestFor("write?path=" + path, authorization, backup),
+                              RequestFor("read?path=" + path, authorization, ""));
+    }
+    const auto play = [&](int rounds) {
+        std::vector<std::jthread> players;
+        std::atomic<int> answered = 0;
+        for (const auto& [write, read] : requests) {
+            players.emplace_back([&, rounds] {
+                LoopbackClient client(server.port());
+                for (int round = 0; round < rounds; ++round) {
+                    client.Send(write);
+                    answered += client.ReadAnswer().starts_with("HTTP/1.1 200 ");
+                    client.Send(read);
+                    answered += client.ReadAnswer().size() > backup.size();
+                }
+            });
+        }
+        players.clear();
+        return answered.load();
+    };
+    // The first round opens the accounts, the storage's connections and the heaps.
+    ASSERT_EQ(play(1), 2 * kPlayers);
+
+    const long before = PageFaults();
+    ASSERT_EQ(play(kRounds), 2 * kPlayers * kRounds);
+    const long perRoundTrip = (PageFaults() - before) / (kPlayers * kRounds);
+    EXPECT_LE(perRoundTrip, kMostFaultsPerRoundTrip);
 }
 
 TEST(Server, FramesRequestsAsHttp11SaysAtItsEdges) {

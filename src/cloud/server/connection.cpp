@@ -205,27 +205,35 @@ void ClientConnection::Handle() {
 
     const auto operation = OperationNamed(operationName);
     if (!operation || *operation == Operation::Time) {
-        return SendAnswer(Serve(context_.database, operationName, wire));
+        Answer answer = Serve(context_.database, operationName, wire);
+        std::optional<Budget::Hold> held = Budgeted(answer);
+        return SendAnswer(std::move(answer), std::move(held));
     }
     Credentials credentials = FromAuthorization(wire.authorization);
     context_.dispatch.Submit(client_, std::move(credentials), RequestOf(*operation, std::move(wire)), since,
                              [self = shared_from_this()](Answer answer) mutable {
+                                 std::optional<Budget::Hold> held = self->Budgeted(answer);
                                  auto executor = self->stream_.get_executor();
-                                 asio::post(executor,
-                                            [self = std::move(self), answer = std::move(answer)]() mutable {
-                                                self->SendAnswer(std::move(answer));
-                                            });
+                                 asio::post(executor, [self = std::move(self), answer = std::move(answer),
+                                                       held = std::move(held)]() mutable {
+                                     self->SendAnswer(std::move(answer), std::move(held));
+                                 });
                              });
 }
 
-void ClientConnection::SendAnswer(Answer answer) {
-    // The body has gone with the request; the answer takes its place in the budget, if it fits.
-    held_.reset();
-    held_ = context_.budget.Take(Budget::Use::Answer, answer.text.size());
-    if (!held_) {
+std::optional<Budget::Hold> ClientConnection::Budgeted(Answer& answer) {
+    std::optional<Budget::Hold> held = context_.budget.Take(Budget::Use::Answer, answer.text.size());
+    if (!held) {
         context_.tally.Count(Refused::Busy);
         answer = {Status::Unavailable, StorageDispatch::kBusy};
+        held = context_.budget.Take(Budget::Use::Answer, answer.text.size());
     }
+    return held;
+}
+
+void ClientConnection::SendAnswer(Answer answer, std::optional<Budget::Hold> held) {
+    // The body has gone with the request; the answer has taken its place in the budget.
+    held_ = std::move(held);
     const char* type = answer.Succeeded() ? kJsonType : kTextType;
     Reply(static_cast<unsigned>(answer.status), std::move(answer.text), type, true);
 }

@@ -104,8 +104,13 @@ private:
     void OnProceedSent(boost::beast::error_code error, std::size_t);
     void ReadBody();
     void Handle();
-    /// On the strand, with what the storage or the server answered.
-    void SendAnswer(Answer answer);
+    /// The answer's place in the budget, taken where it was made, on whatever thread that was: an answer that
+    /// does not fit becomes a busy one there and then. Answers that wait for their connections' turn hold
+    /// their bytes too, and a storage that answers faster than the connections send would otherwise pile
+    /// up more of them than the budget says.
+    std::optional<Budget::Hold> Budgeted(Answer& answer);
+    /// On the strand, with what the storage or the server answered and what it holds of the budget.
+    void SendAnswer(Answer answer, std::optional<Budget::Hold> held);
     void Refuse(const RequestReader::Refusal& refusal);
     void Reply(unsigned status, std::string text, const char* type, bool keepOpen);
     void OnReplySent(bool keepOpen, boost::beast::error_code error, std::size_t);

@@ -13,7 +13,6 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
 
@@ -40,12 +39,6 @@ constexpr int kSpareFiles = 64;
 constexpr auto kPauseAfterFailure = std::chrono::milliseconds(50);
 /// How often the log may count the refusals and the storage's failures.
 constexpr auto kTallyPeriod = std::chrono::seconds(5);
-
-/// Bodies and answers of up to 256 KiB come and go by the thousand, and are freed on other threads than
-/// made them. The C library would serve such sizes from its heaps once the first was freed, and keep
-/// what they had held, so that the process held its peak and more whatever the budget said; mapped
-/// apiece, each goes back to the system as it is freed.
-constexpr int kMappedBytes = 64 * 1024;
 
 /// Raises the soft limit on open files as far as the connections need, and answers how many fit in it.
 int RaiseFileLimit() {
@@ -78,7 +71,6 @@ class HttpServer::Listener {
 public:
     Listener(const Database& database, const std::string& host, int port, const ServerLimits& limits)
         : context_(database, limits.perAddress, limits.bufferBytes, RaiseFileLimit()) {
-        mallopt(M_MMAP_THRESHOLD, kMappedBytes);
         try {
             const tcp::endpoint endpoint = Resolve(host, port);
             acceptor_.open(endpoint.protocol());
