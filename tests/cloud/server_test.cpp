@@ -1048,13 +1048,14 @@ TEST_P(ServerBudgetTest, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
     constexpr int kAddresses = 30;
     constexpr int kPerAddress = kShare - 2;
     constexpr int kConnections = kAddresses * kPerAddress;
+    constexpr int kReadersPerThread = 5 * kPerAddress;
     /// What a connection may hold beyond the budget: its buffers.
     constexpr std::int64_t kPerConnection = 64 * 1024;
     constexpr std::int64_t kMargin = 24 << 20;
     constexpr std::int64_t kMostGrown =
         (std::int64_t{kBudgetMegabytes} << 20) + kConnections * kPerConnection + kMargin;
     constexpr auto kStay = 2s;
-    constexpr auto kRound = 20ms;
+    static constexpr auto kRound = 20ms;
     const std::string backup = '"' + std::string(250'000, 'b') + '"';
     const std::string authorization = ToAuthorization(Player("anna"));
     const std::string largeRead = RequestFor("read?path=Backup/anna", authorization, "");
@@ -1068,21 +1069,46 @@ TEST_P(ServerBudgetTest, HoldsWhatItsBudgetSaysHoweverLargeTheAnswersItSent) {
         ASSERT_TRUE(Await(Connect(server, http, Player("anna"))->Write("Backup/anna", backup)).Succeeded());
 
         const PeakGrowth growth(server);
-        LargeReaders readers(server.port, 2, kConnections, kPerAddress,
-                             {.large = largeRead,
-                              .small = smallRead,
-                              .pipelined = shape.pipelined,
-                              .receiveBytes = shape.receiveBytes});
-        std::optional<Clock::time_point> allServed;
-        for (const auto until = Clock::now() + 15s; Clock::now() < until;
-             std::this_thread::sleep_for(kRound)) {
-            readers.Step();
-            if (!allServed && readers.served() == kConnections) allServed = Clock::now();
-            if (allServed && Clock::now() - *allServed > kStay) break;
+        // A thread for each few addresses, so that a round over the readers stays within the server's wait
+        // for a next request even when every large answer arrives at once on a busy machine.
+        std::vector<std::unique_ptr<LargeReaders>> groups;
+        for (int first = 0; first < kConnections; first += kReadersPerThread) {
+            groups.push_back(std::make_unique<LargeReaders>(server.port, 2 + first / kPerAddress,
+                                                            kReadersPerThread, kPerAddress,
+                                                            LargeReads{.large = largeRead,
+                                                                       .small = smallRead,
+                                                                       .pipelined = shape.pipelined,
+                                                                       .receiveBytes = shape.receiveBytes}));
         }
-        EXPECT_EQ(readers.served(), kConnections) << shape.name;
-        EXPECT_THAT(readers.unexpected(), testing::IsEmpty()) << shape.name;
-        EXPECT_EQ(readers.hangUps(), 0) << shape.name;
+        std::atomic<int> served = 0;
+        std::atomic<bool> over = false;
+        {
+            std::vector<std::jthread> steps;
+            for (auto& group : groups) {
+                steps.emplace_back([&group, &served, &over] {
+                    for (int counted = 0; !over; std::this_thread::sleep_for(kRound)) {
+                        group->Step();
+                        served += group->served() - std::exchange(counted, group->served());
+                    }
+                });
+            }
+            std::optional<Clock::time_point> allServed;
+            for (const auto until = Clock::now() + 15s; Clock::now() < until;
+                 std::this_thread::sleep_for(kRound)) {
+                if (!allServed && served == kConnections) allServed = Clock::now();
+                if (allServed && Clock::now() - *allServed > kStay) break;
+            }
+            over = true;
+        }
+        int hangUps = 0;
+        std::vector<std::string> unexpected;
+        for (const auto& group : groups) {
+            hangUps += group->hangUps();
+            unexpected.insert(unexpected.end(), group->unexpected().begin(), group->unexpected().end());
+        }
+        EXPECT_EQ(served, kConnections) << shape.name;
+        EXPECT_THAT(unexpected, testing::IsEmpty()) << shape.name;
+        EXPECT_EQ(hangUps, 0) << shape.name;
         EXPECT_LE(growth.bytes(), kMostGrown) << shape.name << ": grew by " << growth.megabytes() << " MB";
     }
 }
