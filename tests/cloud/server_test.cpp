@@ -717,9 +717,10 @@ TEST(Server, AcknowledgesNoWriteBegunASecondAfterItsFileWentUnderLoadAndCreatesN
     ASSERT_TRUE(WaitUntil([&] { return written >= 5 * kWriters; }, 10s));
     const auto gone = Clock::now();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(scratch.location() + suffix);
-    int read = 0;
+    std::vector<std::string> unread;
     for (int i = 0; i < kReads; ++i) {
-        read += Await(anna->Read("Backup/anna")).text == "7";
+        const Answer answer = Await(anna->Read("Backup/anna"));
+        if (answer.text != "7") unread.push_back(fmt::format("{} {}", static_cast<int>(answer.status), answer.text));
         std::this_thread::sleep_for(kWritingOn / kReads);
     }
     writers.clear();
@@ -735,7 +736,7 @@ TEST(Server, AcknowledgesNoWriteBegunASecondAfterItsFileWentUnderLoadAndCreatesN
     }
     EXPECT_GT(late, kWriters) << "the writers wrote on";
     EXPECT_EQ(lateAcknowledged, 0) << "of " << late;
-    EXPECT_EQ(read, kReads);
+    EXPECT_THAT(unread, testing::IsEmpty());
     for (const char* suffix : {"", "-wal", "-shm"}) {
         EXPECT_FALSE(std::filesystem::exists(scratch.location() + suffix)) << suffix;
     }

@@ -164,31 +164,33 @@ bool Storage::NoneLeft() const {
 
 std::unique_ptr<Connection> Storage::Take(Clock::time_point until, const Terms* terms) {
     std::unique_lock lock(mutex_);
-    Await(
-        returned_, lock, until, terms, [this] { return CanLend() || NoneLeft(); },
-        "no connection to the database came free in time");
-    if (NoneLeft()) throw NoMoreConnections("no connection to the database is left");
-    ++lent_;
-    if (!idle_.empty()) {
-        auto connection = std::move(idle_.back());
-        idle_.pop_back();
+    for (;;) {
+        Await(
+            returned_, lock, until, terms, [this] { return CanLend() || NoneLeft(); },
+            "no connection to the database came free in time");
+        if (NoneLeft()) throw NoMoreConnections("no connection to the database is left");
+        ++lent_;
+        if (!idle_.empty()) {
+            auto connection = std::move(idle_.back());
+            idle_.pop_back();
+            lock.unlock();
+            connection->Limit(until);
+            return connection;
+        }
         lock.unlock();
-        connection->Limit(until);
-        return connection;
-    }
-    lock.unlock();
-    try {
-        return backend_.Connect(until, terms ? terms->stop : std::stop_token());
-    } catch (const NoMoreConnections&) {
-        // Those that are open still work, and from now on the next in line waits for one of them.
-        lock.lock();
-        noMore_ = true;
-        --lent_;
-        returned_.notify_all();
-        throw;
-    } catch (...) {
-        GiveBack(nullptr);
-        throw;
+        try {
+            return backend_.Connect(until, terms ? terms->stop : std::stop_token());
+        } catch (const NoMoreConnections&) {
+            // Those that are open still work: from now on each in line waits for one of them to come back,
+            // this one too, and only once none is left is that the answer.
+            lock.lock();
+            noMore_ = true;
+            --lent_;
+            returned_.notify_all();
+        } catch (...) {
+            GiveBack(nullptr);
+            throw;
+        }
     }
 }
 
