@@ -89,6 +89,7 @@ public:
         Accept();
         AwaitTally();
         for (int i = 0; i < kIoThreads; ++i) threads_.emplace_back([this] { io_.run(); });
+        threads_.emplace_back([this] { door_.run(); });
     }
 
     /// Cuts what is still arriving at once; what the storage has begun is answered, within a grace. What it
@@ -107,6 +108,7 @@ public:
             for (const auto& connection : context_.connections.Open()) connection->Stop(true);
         }
         running_.reset();
+        opened_.reset();
         threads_.clear();
         context_.tally.Log();
     }
@@ -162,7 +164,12 @@ private:
     asio::io_context io_{kIoThreads};
     /// Keeps the threads running while the storage has requests to answer and no connection waits on a read.
     asio::executor_work_guard<asio::io_context::executor_type> running_ = asio::make_work_guard(io_);
-    asio::strand<asio::io_context::executor_type> strand_ = asio::make_strand(io_);
+    /// The door has a thread of its own: behind the connections' work, it would take one newcomer in each
+    /// round of the I/O threads, and a crowd that keeps reconnecting would fill the kernel's queue of
+    /// newcomers, where a player's connection would wait for its retries, seconds at a time.
+    asio::io_context door_{1};
+    asio::executor_work_guard<asio::io_context::executor_type> opened_ = asio::make_work_guard(door_);
+    asio::strand<asio::io_context::executor_type> strand_ = asio::make_strand(door_);
     tcp::acceptor acceptor_{strand_};
     asio::steady_timer pause_{strand_};
     asio::steady_timer tally_{strand_};
