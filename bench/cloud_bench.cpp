@@ -539,7 +539,7 @@ private:
     /// Sets the crowd of a load of bodies on the server, once the backups that its readers read are stored.
     void SendBodies(Attack attack, const std::string& database) {
         constexpr std::size_t kBodyBytes = kMaxBodyBytes - 1024;
-        bodies_.body = attack == Attack::BodiesOfTexts      ? '"' + std::string(kBodyBytes - 2, 'b') + '"'
+        bodies_.body = attack == Attack::BodiesOfTexts        ? '"' + std::string(kBodyBytes - 2, 'b') + '"'
                        : attack == Attack::BodiesOfTinyArrays ? ArrayOf("[0]", kBodyBytes)
                                                               : ArrayOf("{}", kBodyBytes);
         bodies_.player = [](int player) { return Player(kCrowdPlayers + player); };

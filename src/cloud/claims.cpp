@@ -57,7 +57,8 @@ std::string ClaimPlace(Rows& rows, const Tournament& tournament, const std::stri
     if (!place) throw Refusal(Status::Conflict, "there is no place to claim");
 
     rows.Erase(tournament.Places(), player);
-    receipts.push_back({{"token", ticket.token}, {"season", FormatInstant(ticket.season)}, {"place", Json::parse(*place)}});
+    receipts.push_back(
+        {{"token", ticket.token}, {"season", FormatInstant(ticket.season)}, {"place", Json::parse(*place)}});
     if (receipts.size() > kKeptReceipts) receipts.erase(receipts.begin(), receipts.end() - kKeptReceipts);
     rows.Put(tournament.Receipts(), player, receipts.dump());
     return *place;

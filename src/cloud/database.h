@@ -47,7 +47,8 @@ private:
     std::string Read(const Credentials& credentials, const Request& request, bool mayOpen) const;
     std::string Rank(const Credentials& credentials, const Request& request, bool mayOpen) const;
     std::string Change(const Credentials& credentials, const Request& request) const;
-    std::string Claim(const Credentials& credentials, const Location& location, std::string_view ticket) const;
+    std::string Claim(const Credentials& credentials, const Location& location,
+                      std::string_view ticket) const;
     std::string RollOver(const Credentials& credentials, const Request& request) const;
     std::string Prove(const Credentials& credentials, bool mayOpen = true) const;
 

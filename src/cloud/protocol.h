@@ -23,11 +23,11 @@ struct Credentials {
 };
 
 enum class Operation {
-    SignIn,    ///< Answers {"administrator": bool}.
-    Time,      ///< Answers the database's clock, in ISO 8601.
-    Read,      ///< Answers the value at `path`.
-    Rank,      ///< Answers the `limit` children of `path` with the highest `orderBy`, best first.
-    Write,     ///< Replaces the value at `path` by `json`.
+    SignIn,  ///< Answers {"administrator": bool}.
+    Time,    ///< Answers the database's clock, in ISO 8601.
+    Read,    ///< Answers the value at `path`.
+    Rank,    ///< Answers the `limit` children of `path` with the highest `orderBy`, best first.
+    Write,   ///< Replaces the value at `path` by `json`.
     /// Removes the value at `path`. A place is removed only once, and is the answer; with a claim's ticket
     /// as `json`, the same ticket answers the same place again.
     Remove,

@@ -91,7 +91,8 @@ public:
         open_.pop_back();
         return Add(SlotsBytes(values) - values * kSlotBytes) && builder_.end_array();
     }
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
         return builder_.parse_error(position, token, error);
     }
 
@@ -141,8 +142,12 @@ public:
     /// The value was there and has been built; the parser stops at once after it.
     bool found() const { return found_; }
 
-    bool null() { return Value([&] { return builder_.null(); }); }
-    bool boolean(bool value) { return Value([&] { return builder_.boolean(value); }); }
+    bool null() {
+        return Value([&] { return builder_.null(); });
+    }
+    bool boolean(bool value) {
+        return Value([&] { return builder_.boolean(value); });
+    }
     bool number_integer(Json::number_integer_t value) {
         return Value([&] { return builder_.number_integer(value); });
     }
@@ -152,12 +157,24 @@ public:
     bool number_float(Json::number_float_t value, const std::string& text) {
         return Value([&] { return builder_.number_float(value, text); });
     }
-    bool string(std::string& text) { return Value([&] { return builder_.string(text); }); }
-    bool binary(Json::binary_t& value) { return Value([&] { return builder_.binary(value); }); }
-    bool start_object(std::size_t size) { return Open([&] { return builder_.start_object(size); }); }
-    bool start_array(std::size_t size) { return Open([&] { return builder_.start_array(size); }); }
-    bool end_object() { return Close([&] { return builder_.end_object(); }); }
-    bool end_array() { return Close([&] { return builder_.end_array(); }); }
+    bool string(std::string& text) {
+        return Value([&] { return builder_.string(text); });
+    }
+    bool binary(Json::binary_t& value) {
+        return Value([&] { return builder_.binary(value); });
+    }
+    bool start_object(std::size_t size) {
+        return Open([&] { return builder_.start_object(size); });
+    }
+    bool start_array(std::size_t size) {
+        return Open([&] { return builder_.start_array(size); });
+    }
+    bool end_object() {
+        return Close([&] { return builder_.end_object(); });
+    }
+    bool end_array() {
+        return Close([&] { return builder_.end_array(); });
+    }
     bool key(std::string& text) {
         if (building_) return builder_.key(text);
         // A key of the object at `depth_` replaces the one before it, which may have been on the path.
@@ -165,7 +182,8 @@ public:
         if (matched_ == depth_ - 1 && matched_ < path_.size() && text == path_[matched_]) matched_ = depth_;
         return true;
     }
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
         return builder_.parse_error(position, token, error);
     }
 

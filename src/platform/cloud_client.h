@@ -66,8 +66,8 @@ public:
     /// Removing a tournament place claims it: that succeeds once, and answers the place.
     CloudTask Remove(std::string path);
 
-    /// Claims a tournament place with a ticket (`{"token": ..., "season": ...}`), which answers the same place
-    /// as often as it is sent again. Conflict means that there is no place for it to claim.
+    /// Claims a tournament place with a ticket (`{"token": ..., "season": ...}`), which answers the same
+    /// place as often as it is sent again. Conflict means that there is no place for it to claim.
     CloudTask Claim(std::string path, std::string ticketJson);
 
     /// Changes a value without overwriting anyone else's change: `update` runs again if one came between.

@@ -301,8 +301,8 @@ TEST_P(DatabaseTest, AValueIsRefusedForWhatItWouldTakeOnceParsedWrittenOrReadIns
         }
         EXPECT_TRUE(Dump(scratch) == before) << shape << " changed nothing";
         // The same shape is taken in a small body.
-        const std::string small = shape == "an object of many tiny keys" ? TinyKeys(kSmall)
-                                                                         : Repeated('[', "[0]", ']', kSmall);
+        const std::string small =
+            shape == "an object of many tiny keys" ? TinyKeys(kSmall) : Repeated('[', "[0]", ']', kSmall);
         EXPECT_EQ(Try("anna", {Write, "Backup/anna/small", small}).status, Status::Ok) << shape;
 
         // A record that an older server stored with it: what a read answers from inside it is built alone.
@@ -416,8 +416,7 @@ TEST_P(DatabaseTest, AClaimThatFindsTheStorageBusyFailsAndLeavesThePlace) {
     {
         const auto holder = HoldWrites(scratch);
         const auto soon = Terms::Clock::now() + 300ms;
-        const Answer busy =
-            database.Handle(Player("anna"), claim, {.beginBy = soon, .endBy = soon + 1s});
+        const Answer busy = database.Handle(Player("anna"), claim, {.beginBy = soon, .endBy = soon + 1s});
         EXPECT_EQ(busy.status, Status::Unavailable) << busy.text;
     }
     EXPECT_EQ(Dump(scratch), before);

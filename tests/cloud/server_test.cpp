@@ -21,12 +21,12 @@
 #include "cloud/fixtures.h"
 #include "cloud/instant.h"
 #include "cloud/kernel_sockets.h"
+#include "cloud/layout.h"
 #include "cloud/loopback_client.h"
 #include "cloud/server/connection.h"
 #include "cloud/server/http_server.h"
 #include "cloud/server/operator.h"
 #include "cloud/server/wire.h"
-#include "cloud/layout.h"
 #include "cloud/storage/backend.h"
 #include "cloud/storage/storage.h"
 #include "platform/daytime.h"
@@ -473,7 +473,8 @@ TEST_P(ServerTest, AClaimThatFailsOrLosesItsAnswerIsAnsweredAtTheNextTryAndOnlyT
 
     {
         LoopbackClient gone(server.port, 2);
-        gone.Send(RequestFor("remove?path=" + place, ToAuthorization(Player("anna")), ticket("first-device-token")));
+        gone.Send(RequestFor("remove?path=" + place, ToAuthorization(Player("anna")),
+                             ticket("first-device-token")));
     }
     EXPECT_TRUE(WaitUntil([&] { return !Await(anna->Read(place)).Exists(); }, 5s))
         << "the claim is carried out though nobody waits for its answer";
@@ -720,7 +721,8 @@ TEST(Server, AcknowledgesNoWriteBegunASecondAfterItsFileWentUnderLoadAndCreatesN
     std::vector<std::string> unread;
     for (int i = 0; i < kReads; ++i) {
         const Answer answer = Await(anna->Read("Backup/anna"));
-        if (answer.text != "7") unread.push_back(fmt::format("{} {}", static_cast<int>(answer.status), answer.text));
+        if (answer.text != "7")
+            unread.push_back(fmt::format("{} {}", static_cast<int>(answer.status), answer.text));
         std::this_thread::sleep_for(kWritingOn / kReads);
     }
     writers.clear();

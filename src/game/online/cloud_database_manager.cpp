@@ -1,7 +1,7 @@
 #include "game/online/cloud_database_manager.h"
 
-#include "game/foundation/util/persistent_service.h"
 #include "game/foundation/state/save_prefs.h"
+#include "game/foundation/util/persistent_service.h"
 #include "game/online/cloud_json.h"
 #include "platform/services.h"
 
@@ -76,13 +76,15 @@ RoutineHandle CloudDatabaseManager::Claim(std::string path, std::string ticketJs
         return client.Claim(path, ticketJson);
     };
     const auto answer = [callback = std::move(callback)](const Answer& answer) {
-        if (answer.status == cloud::Status::Conflict) return Call(callback, Snapshot(DataSnapshot{cloud::kNothing}));
-        // A 200 that is not a place is as good as no answer: the place may have been taken for it all the same.
-        const bool place = answer.Succeeded() && ParseRecord<int>(Snapshot(DataSnapshot{answer.text})).has_value();
+        if (answer.status == cloud::Status::Conflict)
+            return Call(callback, Snapshot(DataSnapshot{cloud::kNothing}));
+        // A 200 that is not a place is as good as no answer: the place may have been taken for it all the
+        // same.
+        const bool place =
+            answer.Succeeded() && ParseRecord<int>(Snapshot(DataSnapshot{answer.text})).has_value();
         Call(callback, place ? Snapshot(DataSnapshot{answer.text}) : std::nullopt);
     };
-    return Instance->StartRoutine(
-        IESendOnceSaved(SavePrefs::EntryOfString(ticketKey), claim, answer));
+    return Instance->StartRoutine(IESendOnceSaved(SavePrefs::EntryOfString(ticketKey), claim, answer));
 }
 
 RoutineHandle CloudDatabaseManager::RollOver(std::string path, std::string setupJson, OnDone callback) {

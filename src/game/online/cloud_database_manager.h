@@ -85,7 +85,8 @@ private:
     static RoutineHandle Send(const std::function<platform::CloudTask(platform::CloudClient&)>& request,
                               OnAnswer callback);
     static Routine IEAwait(WaitTask wait, OnAnswer callback);
-    static Routine IESendOnceSaved(std::string entry, std::function<platform::CloudTask(platform::CloudClient&)> request,
+    static Routine IESendOnceSaved(std::string entry,
+                                   std::function<platform::CloudTask(platform::CloudClient&)> request,
                                    OnAnswer callback);
 };
 

@@ -91,8 +91,8 @@ void SaveTheMost(DateTime now) {
     const auto heroes = IdsOf(ResourcesData::GetHeroDatabases(), &HeroDatabase::heroID);
     const auto towers = IdsOf(ResourcesData::GetTowerDatabases(), &TowerDatabase::towerID);
     const auto items = IdsOf(ResourcesData::GetItemDatabases(), &ItemDatabase::itemID);
-    std::vector<Gift> gifts = {GemGift(), CrystalGift(), ExpGift(), KeySpinGift(), LuckyGrassGift(),
-                               BattlePassPointGift()};
+    std::vector<Gift> gifts = {GemGift(),     CrystalGift(),    ExpGift(),
+                               KeySpinGift(), LuckyGrassGift(), BattlePassPointGift()};
     for (const HeroID hero : heroes) {
         UnlockHero(hero);
         SetLevelHero(hero, kMaxHeroLevel);
@@ -171,7 +171,8 @@ TEST_F(BackupTest, TheLargestSaveBacksUpAndComesBackWithRoomToSpare) {
     for (const TowerID tower : IdsOf(ResourcesData::GetTowerDatabases(), &TowerDatabase::towerID))
         saved.keysInt[Format("UnlockedTower{0}", tower)] = 1;
     EXPECT_EQ(restored.ToJson(), saved.ToJson()) << "the whole backup comes back";
-    EXPECT_EQ(Await<DateTime>(GameCloud::GetLastBackup).Date(), kStart.Date()) << "and its time from inside it";
+    EXPECT_EQ(Await<DateTime>(GameCloud::GetLastBackup).Date(), kStart.Date())
+        << "and its time from inside it";
 }
 
 TEST_F(BackupTest, GiftsOwedByAnOpenRewardPopupAreRestoredWithItsClaim) {

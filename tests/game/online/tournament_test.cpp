@@ -188,11 +188,10 @@ TEST_F(TournamentTest, AClaimWithoutAnAnswerSaysSoAndIsPaidOnceWhenTriedAgain) {
         std::string shown;
         const char* places;
     };
-    for (const auto& [fate, shown, places] : {Try{unsent, notReached, R"({"anna":1})"},
-                                              Try{unanswered, notReached, "null"},
-                                              Try{unanswered, notReached, "null"},
-                                              Try{answered, gems, "null"},
-                                              Try{answered, noneLeft, "null"}}) {
+    for (const auto& [fate, shown, places] :
+         {Try{unsent, notReached, R"({"anna":1})"}, Try{unanswered, notReached, "null"},
+          Try{unanswered, notReached, "null"}, Try{answered, gems, "null"},
+          Try{answered, noneLeft, "null"}}) {
         astray.fate = fate;
         Open();
         EXPECT_EQ(tab().buttonClaim->interactable, shown != noneLeft) << shown;

@@ -168,7 +168,8 @@ void DeletePlayerData(TournamentType type, std::string_view id, OnDone callback)
     CloudDatabaseManager::DeleteDatabase(*path, Busy(std::move(callback)));
 }
 
-void ResignTop(TournamentType type, std::string_view id, DateTime shown, std::function<void(const Claimed&)> callback) {
+void ResignTop(TournamentType type, std::string_view id, DateTime shown,
+               std::function<void(const Claimed&)> callback) {
     const auto path = RecordPath(PlacesPath(type), id);
     if (!path) return Call(callback, Claimed{});
     auto ticket = ClaimTicket::Waiting(type);

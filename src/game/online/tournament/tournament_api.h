@@ -60,7 +60,8 @@ struct Claimed {
 /// ticket stays saved until it has been answered, and the next claim sends it again, so a place whose
 /// answer was lost is answered at the next claim, once: the callback must grant it in the frame that it
 /// comes, which is the frame that forgets the ticket.
-void ResignTop(TournamentType type, std::string_view id, DateTime shown, std::function<void(const Claimed&)> callback);
+void ResignTop(TournamentType type, std::string_view id, DateTime shown,
+               std::function<void(const Claimed&)> callback);
 /// Whether a claim of this device's is still to be answered.
 bool ClaimWaiting(TournamentType type);
 

@@ -135,7 +135,8 @@ void TournamentTab::GenerateSetup(const TournamentSetup& setup) {
 
 void TournamentTab::SetupReward(const PlayerTops& playerTops) {
     // A claim that had no answer may have taken the place off the list already, and is asked again.
-    buttonClaim->interactable = playerTops.contains(GameDatas::playerID()) || TournamentAPI::ClaimWaiting(type_);
+    buttonClaim->interactable =
+        playerTops.contains(GameDatas::playerID()) || TournamentAPI::ClaimWaiting(type_);
 }
 
 void TournamentTab::OnTime(std::optional<DateTime> now) {
@@ -195,7 +196,8 @@ void TournamentTab::EnterBattle() {
 
 void TournamentTab::ClaimReward() {
     // The cloud hands a place out once, so its reward is granted even if the tab has gone by then.
-    const auto grant = [rewards = rewardTournament, notice = boardNoticeReward](const TournamentAPI::Claimed& claimed) {
+    const auto grant = [rewards = rewardTournament,
+                        notice = boardNoticeReward](const TournamentAPI::Claimed& claimed) {
         if (claimed.failed) return GameNotice::PushNotice(Text("notice_claimNotReached"));
         if (claimed.place <= 0) return GameNotice::PushNotice(Text("notice_rewardClaimed"));
         EffectManager::GiftsPop(rewards->GetGift(claimed.place));
