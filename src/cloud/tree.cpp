@@ -195,7 +195,9 @@ private:
         if (building_) return step();
         if (!AtTheEnd()) return true;
         found_ = true;
-        return step() && false;
+        step();
+        // The value at the path is whole, and nothing after it is wanted.
+        return false;
     }
 
     template <typename Step>
