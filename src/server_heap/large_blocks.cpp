@@ -12,7 +12,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#ifndef HK_SERVER_HEAP_CHECKED
+#include "engine/core/immortal.h"
+
+#ifndef HK_HEAP_CHECKED
 
 namespace hk::cloud::large_blocks {
 namespace {
@@ -131,12 +133,7 @@ private:
 /// Made before the first block is asked for, whenever that is, and never destroyed, since the destructors
 /// of other statics free blocks at exit.
 Pool& ThePool() {
-    static union Holder {
-        Pool pool;
-        Holder() : pool() {}
-        ~Holder() {}  // NOLINT(modernize-use-equals-default): must not destroy its member
-    } holder;
-    return holder.pool;
+    return Immortal<Pool>();
 }
 
 void* AllocateOrNull(std::size_t size, std::size_t alignment) noexcept {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/core/heap_checked.h"
+
 /// The server's processes take every block of 64 KiB and more that the C++ allocator is asked for from a pool
 /// of their own (this library replaces the global `operator new` and `operator delete`): bodies, answers and
 /// the large arrays of parsed values come and go by the thousand, each a few hundred KiB, and are freed on
@@ -11,15 +13,7 @@
 /// they are freed. Only the server and the programs that run one in-process link it; the game does not.
 namespace hk::cloud::large_blocks {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define HK_SERVER_HEAP_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define HK_SERVER_HEAP_CHECKED 1
-#endif
-#endif
-
-#ifdef HK_SERVER_HEAP_CHECKED
+#ifdef HK_HEAP_CHECKED
 /// The sanitizers watch each block of the heap for use after its end and for races, which a pool would hide.
 inline constexpr bool kPooled = false;
 #else

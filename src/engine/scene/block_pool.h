@@ -13,8 +13,8 @@ namespace hk {
 /// only at exit. Main thread only.
 namespace block_pool {
 
-/// Whether blocks come from the pool at all. The address sanitizer watches each block of the heap for use
-/// after its end and after it was freed, which a pool would hide, so under it every block is the heap's own.
+/// Whether blocks come from the pool at all. The sanitizers watch each block of the heap for use after its
+/// end and after it was freed, which a pool would hide, so under them every block is the heap's own.
 #ifdef HK_HEAP_CHECKED
 inline constexpr bool kPooled = false;
 #else
