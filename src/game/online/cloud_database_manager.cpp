@@ -132,11 +132,8 @@ Routine CloudDatabaseManager::IESendOnceSaved(std::string entry,
         }
         co_await NextFrame();
     }
-    const WaitTask wait{request(Services::Get().cloud())};
-    do {
-        co_await NextFrame();
-    } while (wait.keepWaiting());
-    callback(wait.task.answer());
+    Routine sent = IEAwait({request(Services::Get().cloud())}, std::move(callback));
+    co_await sent;
 }
 
 std::optional<std::string> RecordPath(std::string_view collection, std::string_view id) {
