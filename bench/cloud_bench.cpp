@@ -172,45 +172,22 @@ void CloudServerBackups(benchmark::State& state) {
     constexpr int kRounds = 40;
     const FilledCloud cloud(1'000);
     const HttpServer server(cloud.database(), "127.0.0.1", 0, {.perAddress = 0});
-    const std::string backup = '"' + std::string(250'000, 'b') + '"';
-    std::vector<std::pair<std::string, std::string>> requests;
-    for (int number = 0; number < kPlayers; ++number) {
-        const std::string path = "Backup/" + Player(number).id;
-        const std::string authorization = ToAuthorization(Player(number));
-        requests.emplace_back(RequestFor("write?path=" + path, authorization, backup),
-                              RequestFor("read?path=" + path, authorization, ""));
-    }
-    std::atomic<int> roundTrips = 0;
-    std::atomic<int> errors = 0;
-    const auto play = [&](int rounds) {
-        std::vector<std::jthread> players;
-        for (const auto& [write, read] : requests) {
-            players.emplace_back([&, rounds] {
-                LoopbackClient client(server.port());
-                for (int round = 0; round < rounds; ++round) {
-                    client.Send(write);
-                    const bool written = client.ReadAnswer().starts_with("HTTP/1.1 200 ");
-                    client.Send(read);
-                    const bool read = client.ReadAnswer().size() > backup.size();
-                    if (written && read)
-                        ++roundTrips;
-                    else
-                        ++errors;
-                }
-            });
-        }
-    };
+    const BackupRoundTrips backups(kPlayers, Player, '"' + std::string(250'000, 'b') + '"');
     // The first round opens the accounts and the storage's connections.
-    play(1);
-    roundTrips = 0;
+    int errors = kPlayers - backups.Play(server.port(), 1);
+    int roundTrips = 0;
     const Spent before = Spent::Now();
-    for (auto _ : state) play(kRounds);
+    for (auto _ : state) {
+        const int whole = backups.Play(server.port(), kRounds);
+        roundTrips += whole;
+        errors += kPlayers * kRounds - whole;
+    }
     const Spent after = Spent::Now();
     state.counters["round_trips"] = benchmark::Counter(roundTrips, benchmark::Counter::kIsRate);
     state.counters["faults_per_trip"] =
         static_cast<double>(after.pageFaults - before.pageFaults) / roundTrips;
     state.counters["cpu_ms_per_trip"] = (after.cpuSeconds - before.cpuSeconds) * 1e3 / roundTrips;
-    state.counters["errors"] = errors.load();
+    state.counters["errors"] = errors;
 }
 BENCHMARK(CloudServerBackups)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 

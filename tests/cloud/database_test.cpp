@@ -15,6 +15,7 @@
 #include "cloud/accounts.h"
 #include "cloud/fixtures.h"
 #include "cloud/layout.h"
+#include "cloud/loopback_client.h"
 #include "cloud/seasons.h"
 #include "cloud/server/operator.h"
 #include "cloud/tree.h"
@@ -259,16 +260,6 @@ TEST_P(DatabaseTest, TheTreeKeepsNothingEmptyAndReachesIntoRecords) {
     EXPECT_EQ(Do("bert", {Read, "Profile/anna/id"}).text, R"("anna")");
 }
 
-/// `item` again and again, within brackets, up to about `bytes` of text.
-std::string Repeated(char open, const std::string& item, char close, std::size_t bytes) {
-    std::string text(1, open);
-    while (text.size() + item.size() + 2 <= bytes) {
-        if (text.size() > 1) text += ',';
-        text += item;
-    }
-    return text + close;
-}
-
 /// An object of that many members with tiny keys.
 std::string TinyKeys(std::size_t bytes) {
     std::string text = "{";
@@ -283,11 +274,11 @@ TEST_P(DatabaseTest, AValueIsRefusedForWhatItWouldTakeOnceParsedWrittenOrReadIns
     constexpr std::size_t kSmall = 8 * 1024;
     const std::string deep = std::string(kMaxDepth - 1, '[') + '0' + std::string(kMaxDepth - 1, ']');
     const std::pair<std::string, std::string> shapes[] = {
-        {"arrays of arrays", Repeated('[', "[0]", ']', kAlmostAll)},
-        {"arrays of objects", Repeated('[', R"({"a":0})", ']', kAlmostAll)},
+        {"arrays of arrays", ArrayOf("[0]", kAlmostAll)},
+        {"arrays of objects", ArrayOf(R"({"a":0})", kAlmostAll)},
         {"an object of many tiny keys", TinyKeys(kAlmostAll)},
-        {"deep nesting", Repeated('[', deep, ']', kAlmostAll)},
-        {"numbers", Repeated('[', "0", ']', kAlmostAll)},
+        {"deep nesting", ArrayOf(deep, kAlmostAll)},
+        {"numbers", ArrayOf("0", kAlmostAll)},
     };
     const std::string kept = R"({"keep":{"x":1},"bulk":)";
     Do("anna", {SignIn});
@@ -302,7 +293,7 @@ TEST_P(DatabaseTest, AValueIsRefusedForWhatItWouldTakeOnceParsedWrittenOrReadIns
         EXPECT_TRUE(Dump(scratch) == before) << shape << " changed nothing";
         // The same shape is taken in a small body.
         const std::string small =
-            shape == "an object of many tiny keys" ? TinyKeys(kSmall) : Repeated('[', "[0]", ']', kSmall);
+            shape == "an object of many tiny keys" ? TinyKeys(kSmall) : ArrayOf("[0]", kSmall);
         EXPECT_EQ(Try("anna", {Write, "Backup/anna/small", small}).status, Status::Ok) << shape;
 
         // A record that an older server stored with it: what a read answers from inside it is built alone.
@@ -320,7 +311,7 @@ TEST_P(DatabaseTest, AValueIsRefusedForWhatItWouldTakeOnceParsedWrittenOrReadIns
 
     // Nor can a record be made of such a shape member by member.
     // Each part takes a quarter of what a value may.
-    const std::string part = Repeated('[', "0", ']', kMaxBodyBytes / 8);
+    const std::string part = ArrayOf("0", kMaxBodyBytes / 8);
     std::vector<Status> statuses;
     for (int member = 0; member < 4; ++member) {
         statuses.push_back(Try("carl", {Write, fmt::format("Backup/carl/part{}", member), part}).status);
@@ -473,7 +464,7 @@ TEST(SqliteStorage, CreatesTheFileAndItsCompanionsForTheOwnerAloneAndLeavesAnOld
         Storage oldStorage(SqliteBackend(old));
         EXPECT_TRUE(
             Database(freshStorage, {}).Handle(Player("anna"), {Write, "Backup/anna", "7"}).Succeeded());
-        for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : kSqliteSuffixes) {
             EXPECT_EQ(ModeOf(fresh.string() + suffix), "600") << suffix;
         }
         EXPECT_EQ(ModeOf(old), "640");
@@ -497,9 +488,6 @@ private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ =
         std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
 };
-
-/// What the log says once the database file has gone from its path.
-constexpr char kFileGone[] = "no longer leads to the database file";
 
 const std::vector<std::string> kDatabaseFiles = {"cloud.sqlite", "cloud.sqlite-wal", "cloud.sqlite-shm"};
 

@@ -1,6 +1,5 @@
 #include "cloud/fixtures.h"
 
-#include <array>
 #include <cstdio>
 #include <thread>
 
@@ -53,17 +52,14 @@ std::unique_ptr<Connection> HoldWrites(const ScratchDatabase& database) {
 
 const std::vector<TakenAway>& WaysToTakeTheFileAway() {
     namespace fs = std::filesystem;
-    const auto companions = [](const fs::path& file) {
-        return std::array{file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm")};
-    };
     static const std::vector<TakenAway> ways = {
         {.name = "removed alone",
          .take = [](const fs::path& file) { fs::remove(file); },
          .leavesNothing = true},
         {.name = "removed with its -wal and -shm",
          .take =
-             [companions](const fs::path& file) {
-                 for (const fs::path& each : companions(file)) fs::remove(each);
+             [](const fs::path& file) {
+                 for (const char* suffix : kSqliteSuffixes) fs::remove(file.string() + suffix);
              },
          .leavesNothing = true},
         {.name = "replaced by another database",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,13 @@ private:
 /// Another process's connection that holds the lock that every write needs, as an operator's long command
 /// takes it, until it goes. PostgreSQL ends such a hold by itself after 10 s.
 std::unique_ptr<Connection> HoldWrites(const ScratchDatabase& database);
+
+/// What an SQLite file's name ends in, and its journal's and its shared memory's, which SQLite keeps
+/// beside it.
+inline constexpr std::array<const char*, 3> kSqliteSuffixes = {"", "-wal", "-shm"};
+
+/// What a program logs once its SQLite file has gone from its path.
+inline constexpr char kFileGone[] = "no longer leads to the database file";
 
 /// A way in which an operator takes an SQLite file from under a program that has it open, and what a
 /// program started on the path afterwards finds there.

@@ -257,6 +257,38 @@ BodyCrowd::BodyCrowd(int port, int from, const BodyLoad& load, Clock::time_point
     }
 }
 
+BackupRoundTrips::BackupRoundTrips(int players, const std::function<Credentials(int player)>& player,
+                                   std::string backup)
+    : backup_(std::move(backup)) {
+    for (int number = 0; number < players; ++number) {
+        const Credentials credentials = player(number);
+        const std::string path = BackupOf(credentials);
+        const std::string authorization = ToAuthorization(credentials);
+        requests_.emplace_back(RequestFor("write?path=" + path, authorization, backup_),
+                               RequestFor("read?path=" + path, authorization, ""));
+    }
+}
+
+int BackupRoundTrips::Play(int port, int rounds) const {
+    std::atomic<int> whole = 0;
+    {
+        std::vector<std::jthread> players;
+        for (const auto& [write, read] : requests_) {
+            players.emplace_back([&, rounds] {
+                LoopbackClient client(port);
+                for (int round = 0; round < rounds; ++round) {
+                    client.Send(write);
+                    const bool written = client.ReadAnswer().starts_with("HTTP/1.1 200 ");
+                    client.Send(read);
+                    const bool readBack = client.ReadAnswer().size() > backup_.size();
+                    whole += written && readBack;
+                }
+            });
+        }
+    }
+    return whole;
+}
+
 std::string StatusLineOf(std::string_view answer) {
     return std::string(answer.substr(0, answer.find("\r\n")));
 }

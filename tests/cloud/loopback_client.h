@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -168,6 +169,21 @@ private:
     std::atomic<int> taken_ = 0;
     // Last, so that they stop before the rest goes.
     std::vector<std::jthread> players_;
+};
+
+/// Players who each back up `backup` and read it back, round after round, a thread and a connection each.
+class BackupRoundTrips {
+public:
+    BackupRoundTrips(int players, const std::function<Credentials(int player)>& player, std::string backup);
+
+    /// Plays that many rounds on the server at `port`, and answers the round trips whose write was taken
+    /// and whose read brought the backup back.
+    int Play(int port, int rounds) const;
+
+private:
+    std::string backup_;
+    /// Each player's write and read.
+    std::vector<std::pair<std::string, std::string>> requests_;
 };
 
 /// The start of a read's header, which a slow client may leave unfinished.

@@ -633,9 +633,6 @@ TEST(Server, AStorageOutageIsCountedInTheLogAndOutlived) {
     }
 }
 
-/// What the log says once the database file has gone from its path.
-constexpr char kFileGone[] = "no longer leads to the database file";
-
 std::int64_t LineCount(const std::string& lines) {
     return std::ranges::count(lines, '\n');
 }
@@ -717,7 +714,7 @@ TEST(Server, AcknowledgesNoWriteBegunASecondAfterItsFileWentUnderLoadAndCreatesN
     }
     ASSERT_TRUE(WaitUntil([&] { return written >= 5 * kWriters; }, 10s));
     const auto gone = Clock::now();
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(scratch.location() + suffix);
+    for (const char* suffix : kSqliteSuffixes) std::filesystem::remove(scratch.location() + suffix);
     std::vector<std::string> unread;
     for (int i = 0; i < kReads; ++i) {
         const Answer answer = Await(anna->Read("Backup/anna"));
@@ -739,7 +736,7 @@ TEST(Server, AcknowledgesNoWriteBegunASecondAfterItsFileWentUnderLoadAndCreatesN
     EXPECT_GT(late, kWriters) << "the writers wrote on";
     EXPECT_EQ(lateAcknowledged, 0) << "of " << late;
     EXPECT_THAT(unread, testing::IsEmpty());
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : kSqliteSuffixes) {
         EXPECT_FALSE(std::filesystem::exists(scratch.location() + suffix)) << suffix;
     }
     EXPECT_EQ(LineCount(LinesIn(log, kFileGone)), 1);
@@ -763,7 +760,7 @@ TEST(Server, StartsByTakingOthersAccessAwayFromAnOldDatabase) {
     close(open(scratch.location().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
     ASSERT_EQ(chmod(scratch.location().c_str(), 0644), 0);
     const ServerProcess server(scratch);
-    for (const char* suffix : {"", "-wal", "-shm"})
+    for (const char* suffix : kSqliteSuffixes)
         EXPECT_EQ(ModeOf(scratch.location() + suffix), "600") << suffix;
 }
 
@@ -1222,36 +1219,14 @@ TEST_P(ServerBudgetTest, BacksUpAndReadsBackLargeBodiesWithoutAPageFaultForEachP
     Storage storage(BackendAt(scratch.location()));
     const Database database(storage, {});
     const HttpServer server(database, "127.0.0.1", 0, {.perAddress = 0});
-    const std::string backup = '"' + std::string(250'000, 'b') + '"';
-    std::vector<std::pair<std::string, std::string>> requests;
-    for (int i = 0; i < kPlayers; ++i) {
-        const std::string path = fmt::format("Backup/player{}", i);
-        const std::string authorization = ToAuthorization(Player(fmt::format("player{}", i)));
-        requests.emplace_back(RequestFor("write?path=" + path, authorization, backup),
-                              RequestFor("read?path=" + path, authorization, ""));
-    }
-    const auto play = [&](int rounds) {
-        std::vector<std::jthread> players;
-        std::atomic<int> answered = 0;
-        for (const auto& [write, read] : requests) {
-            players.emplace_back([&, rounds] {
-                LoopbackClient client(server.port());
-                for (int round = 0; round < rounds; ++round) {
-                    client.Send(write);
-                    answered += client.ReadAnswer().starts_with("HTTP/1.1 200 ");
-                    client.Send(read);
-                    answered += client.ReadAnswer().size() > backup.size();
-                }
-            });
-        }
-        players.clear();
-        return answered.load();
-    };
+    const BackupRoundTrips backups(
+        kPlayers, [](int i) { return Player(fmt::format("player{}", i)); },
+        '"' + std::string(250'000, 'b') + '"');
     // The first round opens the accounts, the storage's connections and the heaps.
-    ASSERT_EQ(play(1), 2 * kPlayers);
+    ASSERT_EQ(backups.Play(server.port(), 1), kPlayers);
 
     const long before = PageFaults();
-    ASSERT_EQ(play(kRounds), 2 * kPlayers * kRounds);
+    ASSERT_EQ(backups.Play(server.port(), kRounds), kPlayers * kRounds);
     const long perRoundTrip = (PageFaults() - before) / (kPlayers * kRounds);
     EXPECT_LE(perRoundTrip, kMostFaultsPerRoundTrip);
 }
